@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;     // run this much game time, then quit
+    std::filesystem::path dataDir;     // saves and settings
+    std::optional<uint64_t> seed;
+    int width = 540;
+    int height = 960;
+    std::filesystem::path script;
+    bool gm = false;                   // debug entry on the start screen
+};
+
+// Nullable: none with `error` set on any unknown option or bad value.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+// $XDG_DATA_HOME/quenbrook, else ~/.local/share/quenbrook.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace app

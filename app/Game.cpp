@@ -1,0 +1,96 @@
+#include "app/Game.h"
+
+#include <cmath>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+#include "platform/host/Messages.h"
+#include "platform/render/SoftwareRenderer.h"
+
+#ifndef QUEN_CONTENT_DIR
+#define QUEN_CONTENT_DIR "content"
+#endif
+#ifndef QUEN_GENERATED_DIR
+#define QUEN_GENERATED_DIR "build/content"
+#endif
+
+namespace app {
+
+std::vector<std::filesystem::path> Game::DefaultResourceRoots() {
+    return {std::filesystem::path(QUEN_CONTENT_DIR) / "Resources", std::filesystem::path(QUEN_GENERATED_DIR) / "Resources"};
+}
+
+Game::Game(GameConfig config) : config_(std::move(config)) {
+    host_ = std::make_unique<host::SimHost>(config_.host);
+    host::Bridge::Set(host_.get());
+    engine::RuntimeOptions ro;
+    ro.dataDir = config_.dataDir;
+    ro.resourceRoots = config_.resourceRoots.empty() ? DefaultResourceRoots() : config_.resourceRoots;
+    ro.clock = config_.clock;
+    ro.seed = config_.seed;
+    ro.screenWidth = config_.width;
+    ro.screenHeight = config_.height;
+    runtime_ = std::make_unique<engine::Runtime>(ro);
+    runtime_->AddStageHook(engine::Stage::HostMessages, [] { host::Messages::Get().Drain(); });
+    if (config_.render == GameConfig::Render::Offscreen)
+        SetRenderer(render::CreateOffscreenRenderer(config_.width, config_.height));
+    else if (config_.render == GameConfig::Render::Null)
+        SetRenderer(render::CreateNullRenderer());
+}
+
+Game::~Game() {
+    runtime_.reset();
+    host::Bridge::Set(nullptr);
+}
+
+void Game::SetRenderer(std::unique_ptr<render::Renderer> renderer) {
+    if (renderHook_) runtime_->RemoveStageHook(renderHook_);
+    renderHook_ = 0;
+    renderer_ = std::move(renderer);
+    if (renderer_) renderHook_ = runtime_->AddStageHook(engine::Stage::Render, [this] { renderer_->Render(*runtime_); });
+}
+
+bool Game::Boot() { return runtime_->LoadScene(config_.scene); }
+
+void Game::Step(float dt) { runtime_->Step(dt); }
+
+void Game::Advance(double seconds, float dt) {
+    // Whole frames; a remainder under a frame still gets one frame.
+    long frames = std::max(1L, std::lround(seconds / dt));
+    if (seconds <= 0) frames = 0;
+    for (long i = 0; i < frames; ++i) Step(dt);
+}
+
+bool Game::Tap(const std::string& path, float dt, std::string& error) {
+    engine::Node* node = runtime_->Find(path);
+    if (!node) {
+        error = "no node at path " + path;
+        return false;
+    }
+    if (!node->activeInHierarchy()) {
+        error = "node is not on screen (inactive): " + path;
+        return false;
+    }
+    auto c = node->GetWorldCorners();
+    engine::Vec2 centre = (c[0] + c[2]) * 0.5f;
+    const auto& screen = runtime_->screen();
+    if (centre.x < 0 || centre.y < 0 || centre.x > screen.width || centre.y > screen.height) {
+        error = "node is not on screen: " + path;
+        return false;
+    }
+    runtime_->input().Queue({engine::PointerEvent::Kind::Down, centre, 0});
+    Step(dt);
+    runtime_->input().Queue({engine::PointerEvent::Kind::Up, centre, 0});
+    Step(dt);
+    return true;
+}
+
+bool Game::Screenshot(const std::filesystem::path& file) {
+    if (!renderer_) return false;
+    return renderer_->SaveScreenshot(file);
+}
+
+void Game::SetFocus(bool hasFocus) { runtime_->SetFocus(hasFocus); }
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/host/SimHost.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+struct GameConfig {
+    std::filesystem::path dataDir;
+    std::vector<std::filesystem::path> resourceRoots;  // default: the shipped and generated content
+    std::shared_ptr<engine::Clock> clock;              // default: system clock
+    uint64_t seed = 12345;
+    int width = 540;
+    int height = 960;
+    host::SimHostSettings host;
+    bool gm = false;
+    enum class Render { Offscreen, Null, External } render = Render::Offscreen;
+    std::string scene = "Scenes/Launch";
+};
+
+// The whole game on one runtime: what main() runs in a window or headless,
+// and what the test harness drives.
+class Game {
+public:
+    explicit Game(GameConfig config);
+    ~Game();
+
+    // Loads the launch scene. False when it is missing.
+    bool Boot();
+    void Step(float dt);
+    // Steps whole frames of `dt` until `seconds` of game time have passed.
+    void Advance(double seconds, float dt);
+
+    // Presses and releases the pointer at the centre of the node's on-screen
+    // rect, one frame apart, through the event system. False with `error`
+    // when the path is missing or the node is not on screen.
+    bool Tap(const std::string& path, float dt, std::string& error);
+    bool Screenshot(const std::filesystem::path& file);
+    void SetFocus(bool hasFocus);
+
+    engine::Runtime& runtime() { return *runtime_; }
+    host::SimHost& host() { return *host_; }
+    // Nullable: null when the game renders elsewhere (a window).
+    render::Renderer* renderer() { return renderer_.get(); }
+    void SetRenderer(std::unique_ptr<render::Renderer> renderer);
+    const GameConfig& config() const { return config_; }
+
+    static std::vector<std::filesystem::path> DefaultResourceRoots();
+
+private:
+    GameConfig config_;
+    std::unique_ptr<host::SimHost> host_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<render::Renderer> renderer_;
+    int renderHook_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One line of a --script file.
+struct ScriptCommand {
+    enum class Kind { Tap, Wait, Focus, Screenshot, Quit };
+    Kind kind = Kind::Wait;
+    std::string argument;  // path for tap, file for screenshot
+    double seconds = 0;    // wait
+    bool focus = true;     // focus gained / lost
+    int line = 0;
+};
+
+// Lines: "tap PATH", "wait SECONDS", "focus lost|gained", "screenshot FILE",
+// "quit"; blank lines and lines starting with '#' are skipped.
+// Nullable: none with `error` naming the line on any bad line.
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,72 @@
+// quenbrook: the game in a window, or headless for scripts and tests.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Game.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/WindowLoop.h"
+#include "platform/engine/AtomicFile.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "quenbrook: %s\n%s", error.c_str(), app::UsageText().c_str());
+        return 2;
+    }
+    std::vector<app::ScriptCommand> script;
+    if (!options->script.empty()) {
+        auto text = engine::AtomicFile::Read(options->script);
+        if (!text) {
+            std::fprintf(stderr, "quenbrook: cannot read script %s\n", options->script.string().c_str());
+            return 2;
+        }
+        auto parsed = app::ParseScript(*text, error);
+        if (!parsed) {
+            std::fprintf(stderr, "quenbrook: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_Init(0);
+    app::GameConfig config;
+    config.dataDir = options->dataDir;
+    config.width = options->width;
+    config.height = options->height;
+    config.gm = options->gm;
+    if (options->seed) config.seed = *options->seed;
+    config.render = options->headless ? app::GameConfig::Render::Offscreen : app::GameConfig::Render::External;
+    int code = 0;
+    {
+        app::Game game(config);
+        if (!game.Boot()) {
+            std::fprintf(stderr, "quenbrook: the launch scene is missing\n");
+            return 1;
+        }
+        constexpr float kFixedDt = 1.f / 60.f;
+        if (options->headless) {
+            if (!script.empty()) {
+                auto shots = options->dataDir / "screenshots";
+                std::printf("screenshots go to %s\n", shots.string().c_str());
+                app::ScriptRunner runner(game, shots, kFixedDt);
+                if (!runner.Run(script, error)) {
+                    std::fprintf(stderr, "quenbrook: %s\n", error.c_str());
+                    code = 1;
+                }
+            }
+            if (options->seconds) game.Advance(*options->seconds, kFixedDt);
+        } else {
+            code = app::RunWindow(game, *options);
+        }
+    }
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,165 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+class Node;
+class Component;
+
+// The phases of one frame, in order. Layers above the engine (tweens, timers,
+// skeletons, layout, rendering, the host) hook into theirs.
+enum class Stage {
+    Input,         // pointer events to the event system
+    HostMessages,  // host answers to their receivers
+    Update,
+    Routines,
+    Tweens,
+    Timers,
+    LateUpdate,
+    Skeleton,
+    Layout,
+    Render,
+    EndOfFrame,    // captures, then routines waiting for the end of the frame
+    Destroy,       // deferred destroys
+};
+
+struct RuntimeOptions {
+    std::filesystem::path dataDir;                      // saves and settings
+    std::vector<std::filesystem::path> resourceRoots;   // Resources/ folders
+    std::shared_ptr<Clock> clock;                       // default: system clock
+    uint64_t seed = 12345;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+};
+
+// The one engine instance: owns the scene roots, time, input, resources,
+// settings and routines, and runs frames. Exactly one exists at a time;
+// Runtime::Current() reaches it.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // One frame of `dt` unscaled seconds.
+    void Step(float dt);
+
+    using StageHook = std::function<void()>;
+    // Hooks run in the order added, inside an exception boundary each.
+    // Returns an id for RemoveStageHook.
+    int AddStageHook(Stage stage, StageHook hook);
+    void RemoveStageHook(int id);
+
+    Time& time() { return time_; }
+    Clock& clock() { return *clock_; }
+    void SetClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    Resources& resources() { return resources_; }
+    SettingsStore& settings() { return *settings_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Scene roots, in creation order (draw order of the top level).
+    const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
+    // Nullable: finds "Root/child/..." from the top level.
+    Node* Find(std::string_view path) const;
+    // Destroys every root not marked to survive, then instantiates the
+    // scene template as the new root. False when the template is missing.
+    bool LoadScene(const std::string& scenePath);
+    const std::string& sceneName() const { return sceneName_; }
+    void DontDestroyOnLoad(Node* node);
+
+    // Deferred destroy: the object dies at the end of the frame.
+    void Destroy(Node* node);
+    void Destroy(Component* component);
+    // Runs the pending destroys now (end of frame, and at shutdown).
+    void FlushDestroys();
+
+    // Focus changes reach every active component's OnApplicationFocus.
+    void SetFocus(bool hasFocus);
+
+    // Routines (used through Component).
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    size_t routineCount() const { return routines_.size(); }
+
+    // Lifecycle bookkeeping (used by Node/Component).
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void AdoptRoot(std::unique_ptr<Node> node);
+    std::unique_ptr<Node> ReleaseRoot(Node* node);
+    // While a template is being built, new components wait for the whole
+    // tree before their Awake.
+    bool awakeSuspended() const { return awakeSuspended_ > 0; }
+    void SuspendAwake(bool suspend) { awakeSuspended_ += suspend ? 1 : -1; }
+    bool inEndOfFrame() const { return inEndOfFrame_; }
+
+private:
+    struct RoutineEntry {
+        RoutineId id;
+        Ref<Component> owner;
+        Routine::Handle handle;
+        bool stopped = false;
+    };
+    struct HookEntry {
+        int id;
+        Stage stage;
+        StageHook hook;
+    };
+    void RunStage(Stage stage);
+    void RunUpdates(bool late);
+    void RunRoutines(bool endOfFrame);
+    bool StepRoutine(RoutineEntry& entry, bool endOfFrame);
+    void DestroyNow(Node* node);
+    void SweepRoutines();
+    bool IsStopped(RoutineId id) const;
+    void ReleaseRoutine(RoutineEntry& entry);
+
+    RuntimeOptions options_;
+    Time time_;
+    std::shared_ptr<Clock> clock_;
+    Random random_;
+    Input input_;
+    Screen screen_;
+    Resources resources_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::filesystem::path dataDir_;
+    std::string sceneName_;
+
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<Component*> components_;  // creation order; null slots compacted each frame
+    std::vector<Ref<Node>> pendingNodeDestroys_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<HookEntry> hooks_;
+    int nextHookId_ = 1;
+    bool inEndOfFrame_ = false;
+    int awakeSuspended_ = 0;
+    RoutineId runningRoutine_ = 0;
+    int routinePass_ = 0;
+    bool shuttingDown_ = false;
+
+    friend class Routine;
+};
+
+}  // namespace engine
