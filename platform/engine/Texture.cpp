@@ -1,0 +1,67 @@
+#include "platform/engine/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+uint64_t Texture::NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+SpritePtr MakeSprite(TexturePtr texture, std::string name) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name.empty() && texture ? texture->name : std::move(name);
+    if (texture) s->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    s->texture = std::move(texture);
+    return s;
+}
+
+TexturePtr MakeSolidTexture(int width, int height, Color color, std::string name) {
+    auto t = std::make_shared<Texture>();
+    t->name = std::move(name);
+    t->width = width;
+    t->height = height;
+    auto byte = [](float f) { return static_cast<uint8_t>(Clamp01(f) * 255.f + 0.5f); };
+    t->rgba.assign(static_cast<size_t>(width) * height, PackRGBA(byte(color.r), byte(color.g), byte(color.b), byte(color.a)));
+    return t;
+}
+
+namespace {
+
+TexturePtr FromSurface(SDL_Surface* loaded, const std::string& name) {
+    if (!loaded) {
+        LogWarning("cannot decode image " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto t = std::make_shared<Texture>();
+    t->name = name;
+    t->width = rgba->w;
+    t->height = rgba->h;
+    t->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&t->rgba[static_cast<size_t>(y) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+}  // namespace
+
+TexturePtr DecodeImage(const std::vector<uint8_t>& bytes, const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
+}
+
+TexturePtr LoadImageFile(const std::string& file) { return FromSurface(IMG_Load(file.c_str()), file); }
+
+}  // namespace engine
