@@ -7,7 +7,7 @@ namespace Halvex::Base::TypeChange {
 
 StreamSplitter::StreamSplitter(std::istream& reader, char splitor) : reader_(&reader), splitor_(splitor) {}
 
-bool StreamSplitter::Next(std::string& piece) {
+bool StreamSplitter::Next(std::string& token) {
     while (!finished_) {
         const char* from = block_.data() + pos_;
         const char* to = block_.data() + count_;
@@ -15,7 +15,7 @@ bool StreamSplitter::Next(std::string& piece) {
         buffer_.append(from, hit);
         if (hit != to) {
             pos_ = static_cast<std::size_t>(hit - block_.data()) + 1;
-            piece = std::move(buffer_);
+            token = std::move(buffer_);
             buffer_.clear();
             return true;
         }
@@ -23,7 +23,7 @@ bool StreamSplitter::Next(std::string& piece) {
         if (!ReadBlock()) {
             finished_ = true;
             if (!failed_ && !buffer_.empty()) {
-                piece = std::move(buffer_);
+                token = std::move(buffer_);
                 buffer_.clear();
                 return true;
             }

@@ -8,19 +8,19 @@
 
 namespace Halvex::Base::TypeChange {
 
-// Lazily cuts a text stream into the pieces between separators, reading a
-// small block at a time so a long stream is never held whole. An empty piece
-// between two separators is produced; a trailing empty piece is not.
+// Lazily cuts a text stream into the tokens between separators, reading a
+// small block at a time so a long stream is never held whole. An empty token
+// between two separators is produced; a trailing empty token is not.
 class StreamSplitter {
 public:
     static constexpr int FRAME_SIZE = 32;
 
     StreamSplitter(std::istream& reader, char splitor);
 
-    // The next piece; false once the stream is used up or reading failed.
-    bool Next(std::string& piece);
+    // The next token; false once the stream is used up or reading failed.
+    bool Next(std::string& token);
 
-    // True when the stream reported an error (pieces before it were produced).
+    // True when the stream reported an error (tokens before it were produced).
     bool Failed() const { return failed_; }
 
     class Iterator {
@@ -32,7 +32,7 @@ public:
         Iterator() = default;
         explicit Iterator(StreamSplitter* owner) : owner_(owner) { Advance(); }
 
-        const std::string& operator*() const { return piece_; }
+        const std::string& operator*() const { return token_; }
         Iterator& operator++() {
             Advance();
             return *this;
@@ -42,13 +42,13 @@ public:
 
     private:
         void Advance() {
-            if (owner_ != nullptr && !owner_->Next(piece_)) {
+            if (owner_ != nullptr && !owner_->Next(token_)) {
                 owner_ = nullptr;
             }
         }
 
         StreamSplitter* owner_ = nullptr;
-        std::string piece_;
+        std::string token_;
     };
 
     Iterator begin() { return Iterator(this); }

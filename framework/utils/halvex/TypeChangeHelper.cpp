@@ -82,11 +82,11 @@ StreamSplitter TypeChangeHelper::ReadStringFromReader(std::istream& reader, char
     return StreamSplitter(reader, splitor);
 }
 
-int TypeChangeHelper::ReadPieces(std::string_view text, char splitor, std::vector<std::string>& pieces) {
+int TypeChangeHelper::ReadTokens(std::string_view text, char splitor, std::vector<std::string>& tokens) {
     std::istringstream reader{std::string(text)};
     StreamSplitter splitter = ReadStringFromReader(reader, splitor);
-    for (const std::string& piece : splitter) {
-        pieces.push_back(piece);
+    for (const std::string& token : splitter) {
+        tokens.push_back(token);
     }
     return splitter.Failed() ? ERR_READ_MAP_TEXT : 0;
 }

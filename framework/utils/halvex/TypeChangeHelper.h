@@ -81,8 +81,8 @@ private:
     template <class Item>
     static std::string ItemText(const Item& item);
 
-    // Pieces of the text between separators, read through the stream splitter.
-    static int ReadPieces(std::string_view text, char splitor, std::vector<std::string>& pieces);
+    // Tokens of the text between separators, read through the stream splitter.
+    static int ReadTokens(std::string_view text, char splitor, std::vector<std::string>& tokens);
 };
 
 template <class T>
@@ -159,16 +159,16 @@ int TypeChangeHelper::FillMap(std::string_view srcStr, MapT& result, char keyVal
     if (text.empty()) {
         return ErrCode::CErrCode::ERR_BASE_STRING_PARAMETER_ERROR;
     }
-    std::vector<std::string> pieces;
-    const int code = ReadPieces(text, mapSpriter, pieces);
-    for (const std::string& piece : pieces) {
-        const std::size_t split = piece.find(keyValueSpriter);
-        if (split == std::string::npos || piece.find(keyValueSpriter, split + 1) != std::string::npos) {
+    std::vector<std::string> tokens;
+    const int code = ReadTokens(text, mapSpriter, tokens);
+    for (const std::string& token : tokens) {
+        const std::size_t split = token.find(keyValueSpriter);
+        if (split == std::string::npos || token.find(keyValueSpriter, split + 1) != std::string::npos) {
             continue;
         }
         typename MapT::key_type key{};
         typename MapT::mapped_type mapped{};
-        const std::string_view whole(piece);
+        const std::string_view whole(token);
         if (TryConvertValue(whole.substr(0, split), key) == 0 && TryConvertValue(whole.substr(split + 1), mapped) == 0) {
             result.try_emplace(std::move(key), std::move(mapped));  // the first occurrence of a key wins
         }

@@ -45,18 +45,18 @@ TEST(MD5HelperTest, RfcTestSuite) {
     }
 }
 
-TEST(MD5HelperTest, PiecewiseUpdatesMatchOneShot) {
+TEST(MD5HelperTest, ChunkedUpdatesMatchOneShot) {
     std::string text;
     for (int i = 0; i < 1000; ++i) {
         text += static_cast<char>('a' + i % 26);
     }
-    for (std::size_t piece : {1u, 7u, 55u, 56u, 63u, 64u, 65u, 200u}) {
+    for (std::size_t chunk : {1u, 7u, 55u, 56u, 63u, 64u, 65u, 200u}) {
         Md5 md5;
-        for (std::size_t at = 0; at < text.size(); at += piece) {
-            md5.Update(Bytes(std::string_view(text).substr(at, piece)));
+        for (std::size_t at = 0; at < text.size(); at += chunk) {
+            md5.Update(Bytes(std::string_view(text).substr(at, chunk)));
         }
         const Md5::Digest digest = md5.Finish();
-        EXPECT_EQ(MD5Helper::FormatMD5(digest), HexOf(text)) << piece;
+        EXPECT_EQ(MD5Helper::FormatMD5(digest), HexOf(text)) << chunk;
     }
 }
 

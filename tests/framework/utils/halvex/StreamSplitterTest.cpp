@@ -15,13 +15,13 @@ namespace {
 using Halvex::Base::TypeChange::StreamSplitter;
 using Halvex::Base::TypeChange::TypeChangeHelper;
 
-std::vector<std::string> Pieces(const std::string& text, char splitor) {
+std::vector<std::string> Tokens(const std::string& text, char splitor) {
     std::istringstream reader(text);
-    std::vector<std::string> pieces;
-    for (const std::string& piece : TypeChangeHelper::ReadStringFromReader(reader, splitor)) {
-        pieces.push_back(piece);
+    std::vector<std::string> tokens;
+    for (const std::string& token : TypeChangeHelper::ReadStringFromReader(reader, splitor)) {
+        tokens.push_back(token);
     }
-    return pieces;
+    return tokens;
 }
 
 TEST(ReadStringFromReaderTest, Cases) {
@@ -29,7 +29,7 @@ TEST(ReadStringFromReaderTest, Cases) {
     const std::string across = std::string(31, 'a') + ",b" + std::string(40, 'c');
     struct Case {
         std::string text;
-        std::vector<std::string> pieces;
+        std::vector<std::string> tokens;
     };
     const Case cases[] = {
         {seventy, {seventy}},
@@ -37,30 +37,30 @@ TEST(ReadStringFromReaderTest, Cases) {
         {",a", {"", "a"}},
         {"", {}},
         {",", {""}},
-        {across, {std::string(31, 'a'), "b" + std::string(40, 'c')}},
+        {across, {std::string(31, 'a'), std::string("b") + std::string(40, 'c')}},
         // The separator falls exactly on a block boundary.
         {std::string(32, 'x') + "," + "y", {std::string(32, 'x'), "y"}},
         {std::string(31, 'x') + "," + "y", {std::string(31, 'x'), "y"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Pieces(c.text, ','), c.pieces) << c.text;
+        EXPECT_EQ(Tokens(c.text, ','), c.tokens) << c.text;
     }
     EXPECT_EQ(TypeChangeHelper::READER_FRAME_SIZE, 32);
 }
 
 TEST(ReadStringFromReaderTest, ReadsLazily) {
-    std::istringstream reader("one;two;" + std::string(100, 'z'));
+    std::istringstream reader(std::string("one;two;") + std::string(100, 'z'));
     StreamSplitter splitter = TypeChangeHelper::ReadStringFromReader(reader, ';');
-    std::string piece;
-    ASSERT_TRUE(splitter.Next(piece));
-    EXPECT_EQ(piece, "one");
+    std::string token;
+    ASSERT_TRUE(splitter.Next(token));
+    EXPECT_EQ(token, "one");
     // Only the first block has been taken from the stream so far.
     EXPECT_EQ(reader.tellg(), 32);
-    ASSERT_TRUE(splitter.Next(piece));
-    EXPECT_EQ(piece, "two");
-    ASSERT_TRUE(splitter.Next(piece));
-    EXPECT_EQ(piece, std::string(100, 'z'));
-    EXPECT_FALSE(splitter.Next(piece));
+    ASSERT_TRUE(splitter.Next(token));
+    EXPECT_EQ(token, "two");
+    ASSERT_TRUE(splitter.Next(token));
+    EXPECT_EQ(token, std::string(100, 'z'));
+    EXPECT_FALSE(splitter.Next(token));
     EXPECT_FALSE(splitter.Failed());
 }
 
@@ -78,15 +78,15 @@ private:
     std::string text_;
 };
 
-TEST(ReadStringFromReaderTest, StopsAtAReadErrorKeepingEarlierPieces) {
+TEST(ReadStringFromReaderTest, StopsAtAReadErrorKeepingEarlierTokens) {
     FailingBuffer buffer("a,b," + std::string(40, 'c'));
     std::istream reader(&buffer);
     StreamSplitter splitter(reader, ',');
-    std::vector<std::string> pieces;
-    for (const std::string& piece : splitter) {
-        pieces.push_back(piece);
+    std::vector<std::string> tokens;
+    for (const std::string& token : splitter) {
+        tokens.push_back(token);
     }
-    EXPECT_EQ(pieces, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(splitter.Failed());
 }
 

@@ -129,7 +129,7 @@ TEST(TryConvertValueTest, ListsAndMapsNest) {
     const std::map<int, std::string> pairs{{1, "a"}, {2, "b"}};
     EXPECT_EQ((Convert<std::map<int, std::string>>("1:a,2:b,1:c,bad,3:")), std::make_pair(0, pairs));
 
-    // Inner values are read by the same rules: each list piece is one inner list.
+    // Inner values are read by the same rules: each list token is one inner list.
     const std::vector<std::vector<int>> lists{{4}, {5}};
     EXPECT_EQ(Convert<std::vector<std::vector<int>>>("4,5"), std::make_pair(0, lists));
     const std::vector<std::map<int, int>> maps{{{1, 2}}, {{3, 4}}};
@@ -138,7 +138,7 @@ TEST(TryConvertValueTest, ListsAndMapsNest) {
     EXPECT_EQ((Convert<std::map<int, std::vector<double>>>("1:0.5,2:1.5")), std::make_pair(0, mapOfLists));
 }
 
-TEST(ConvertStringToAnyListTest, SkipsPiecesThatDoNotConvert) {
+TEST(ConvertStringToAnyListTest, SkipsItemsThatDoNotConvert) {
     struct Case {
         const char* text;
         char separator;
