@@ -10,7 +10,22 @@ std::map<std::string, ComponentRegistry::Factory>& Table() {
     return table;
 }
 
+std::map<std::type_index, std::string>& TypeNames() {
+    static std::map<std::type_index, std::string> names;
+    return names;
+}
+
 }  // namespace
+
+bool ComponentRegistry::Register(const std::string& typeName, std::type_index type, Factory factory) {
+    TypeNames()[type] = typeName;
+    return Register(typeName, std::move(factory));
+}
+
+std::string ComponentRegistry::NameOf(std::type_index type) {
+    auto it = TypeNames().find(type);
+    return it == TypeNames().end() ? std::string() : it->second;
+}
 
 bool ComponentRegistry::Register(const std::string& typeName, Factory factory) {
     Table()[typeName] = std::move(factory);

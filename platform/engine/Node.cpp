@@ -198,6 +198,7 @@ void Node::Attach(std::unique_ptr<Component> component, const std::string& typeN
     Component* c = component.get();
     c->node_ = this;
     if (!typeName.empty()) c->typeName_ = typeName;
+    if (c->typeName_.empty()) c->typeName_ = ComponentRegistry::NameOf(typeid(*c));
     if (c->typeName_.empty()) c->typeName_ = typeid(*c).name();
     components_.push_back(std::move(component));
     Runtime::Current().RegisterComponent(c);
