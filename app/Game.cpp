@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/launch/GameLanuch.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -51,7 +52,12 @@ void Game::SetRenderer(std::unique_ptr<render::Renderer> renderer) {
     if (renderer_) renderHook_ = runtime_->AddStageHook(engine::Stage::Render, [this] { renderer_->Render(*runtime_); });
 }
 
-bool Game::Boot() { return runtime_->LoadScene(config_.scene); }
+bool Game::Boot() {
+    if (!runtime_->LoadScene(config_.scene)) return false;
+    // --gm shows the debug entry, whatever the scene says.
+    if (auto* launcher = TZ::GameLanuch::instance.get(); launcher && config_.gm) launcher->isGM = true;
+    return true;
+}
 
 void Game::Step(float dt) { runtime_->Step(dt); }
 

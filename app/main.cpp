@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowLoop.h"
+#include "framework/utils/DesktopUrlOpener.h"
 #include "platform/engine/AtomicFile.h"
 
 int main(int argc, char** argv) {
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
             }
             if (options->seconds) game.Advance(*options->seconds, kFixedDt);
         } else {
+            // Links open in the desktop's browser; headless runs only record them.
+            game.host().SetHandler("OpenURL", [](const std::vector<host::Value>& args) {
+                if (!args.empty())
+                    if (auto* url = std::get_if<std::string>(&args[0])) TZ::DesktopUrlOpener::Open(*url);
+                return host::Value{};
+            });
             code = app::RunWindow(game, *options);
         }
     }

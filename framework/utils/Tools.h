@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/utils/RepeatTimer.h"
+#include "framework/utils/SingleTon.h"
+
+namespace TZ {
+
+// The framework's small tools: a repeating timer, host calls (clipboard,
+// sharing, gallery scan, links, permissions, Android version), float
+// parsing with a default, and the time stamp of the maker's services.
+class Tools : public SingleTon<Tools> {
+public:
+    // Runs `repeatAction` at once when `isTrigger`, then at the end of each of
+    // `repeatCount` loops of `intervalTime` seconds (-1: endless), and
+    // `endAction` after the last loop.
+    RepeatTimer RepeatInterval(bool isTrigger, int repeatCount, float intervalTime, std::function<void()> repeatAction,
+                               std::function<void()> endAction);
+
+    static void CopyString(const std::string& str);
+    void ShareSprite(const std::string& filePath, const std::string& title, const std::string& shareURL);
+    static void ScanFile(const std::vector<std::string>& paths);
+    // The host opens links; it never runs them through a shell.
+    void OpenURL(const std::string& url);
+    void OpenAppStore(const std::string& appStoreAppID);
+
+    // Text of language row `id`, or "NO___Id".
+    static std::string GetLanguage(int id);
+    using LanguageLookup = std::function<std::optional<std::string>(int id)>;
+    // The language layer installs its lookup here.
+    void SetLanguageLookup(LanguageLookup lookup) { languageLookup_ = std::move(lookup); }
+
+    static float StringToFloat(float defaultValue, const std::string& stringValue);
+
+    bool RequestAndroidPermission(const std::string& permission, int minAndroidLevel);
+    int GetAndroidSDKVersion();
+    bool CheckIphone() { return false; }
+
+    // Whole seconds since 1970-01-01 08:00 UTC, halves to even, as text.
+    static std::string GetUTCTime();
+    // True while the global save's "IDFAtimes" is 0 or less.
+    bool checkIDFA();
+
+    static constexpr const char* kApplicationIdentifier = "com.corvane.quenbrook";
+
+private:
+    LanguageLookup languageLookup_;
+};
+
+}  // namespace TZ
