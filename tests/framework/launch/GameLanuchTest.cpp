@@ -12,6 +12,7 @@
 #include "framework/launch/IGame.h"
 #include "framework/launch/RewardVideoSource.h"
 #include "framework/utils/IGlobalSave.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/GameHarness.h"
@@ -137,6 +138,34 @@ TEST_F(LauncherTest, GmOptionTurnsOnTheDebugEntry) {
     app::Game game(config);
     ASSERT_TRUE(game.Boot());
     EXPECT_TRUE(Launcher().isGM);
+}
+
+// The match each canvas scaler gets from the device kind and the layout mode.
+TEST_F(LauncherTest, ScalersMatchWidthOrHeightByDeviceAndMode) {
+    if (!engine::ComponentRegistry::Has("CanvasScaler")) GTEST_SKIP() << "no canvas scaler widget in this build";
+    auto& h = Boot();
+    struct Case {
+        bool tablet;
+        TZ::MatchMode mode;
+        float match;
+    };
+    for (const Case& c : {Case{false, TZ::MatchMode::Vertical, 0}, Case{false, TZ::MatchMode::Horizontal, 1},
+                          Case{true, TZ::MatchMode::Horizontal, 0}, Case{true, TZ::MatchMode::Vertical, 1}}) {
+        h.host().settings().isTablet = c.tablet;
+        Launcher().matchMode = c.mode;
+        Launcher().PadMode();
+        int scalers = 0;
+        for (auto* comp : h.find("CanvasRoot")->GetComponentsInChildren<engine::Component>()) {
+            if (comp->typeName() != "CanvasScaler") continue;
+            nlohmann::json values;
+            engine::Fields save(values, false);
+            comp->Fields(save);
+            EXPECT_FLOAT_EQ(values["matchWidthOrHeight"].get<float>(), c.match) << c.tablet << int(c.mode);
+            ++scalers;
+        }
+        EXPECT_GE(scalers, 1);
+        EXPECT_EQ(Launcher().IsPad, c.tablet);
+    }
 }
 
 struct ClickCounter : engine::Object {
