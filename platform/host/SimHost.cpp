@@ -8,6 +8,7 @@ SimHost::SimHost(SimHostSettings settings) : settings_(std::move(settings)) {
     SetHandler("GetState", [this](const auto&) { return Value(settings_.country); });
     SetHandler("getCountry", [this](const auto&) { return Value(settings_.country); });
     SetHandler("IsNetworkConnected", [this](const auto&) { return Value(settings_.networkConnected); });
+    SetHandler("getSystemLanguage", [this](const auto&) { return Value(settings_.systemLanguage); });
     SetHandler("HasStoragePermission", [this](const auto&) { return Value(settings_.storagePermission); });
     SetHandler("RequestStoragePermission", [this](const auto&) { return Value(settings_.storagePermission); });
 }

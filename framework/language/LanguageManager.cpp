@@ -1,0 +1,16 @@
+#include "framework/language/LanguageManager.h"
+
+#include "framework/language/CommonData.h"
+#include "framework/tables/TableManager.h"
+
+namespace TZ {
+
+void LanguageManager::Init() {
+    CommonData& data = CommonData::Instance();
+    const std::string device = data.DefaultLanguageName();
+    if (!device.empty()) TableManager::Instance().LoadTable("Table/" + device, data.LanguageData);
+    if (const auto* english = data.LanguageTable.Find(CommonData::kEnglishRow))
+        TableManager::Instance().LoadTable("Table/" + english->jsonName, data.USLanguage);
+}
+
+}  // namespace TZ
