@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/launch/GameLanuch.h"
+#include "framework/save/LocalDataManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -42,6 +43,8 @@ Game::Game(GameConfig config) : config_(std::move(config)) {
 
 Game::~Game() {
     runtime_.reset();
+    // After the teardown, so what the last OnDestroy saved is stored too.
+    TZ::LocalDataManager::Quit();
     host::Bridge::Set(nullptr);
 }
 
