@@ -29,6 +29,7 @@ Game::Game(GameConfig config) : config_(std::move(config)) {
     engine::RuntimeOptions ro;
     ro.dataDir = config_.dataDir;
     ro.resourceRoots = config_.resourceRoots.empty() ? DefaultResourceRoots() : config_.resourceRoots;
+    ro.streamingDir = std::filesystem::path(QUEN_GENERATED_DIR) / "StreamingAssets";
     ro.clock = config_.clock;
     ro.seed = config_.seed;
     ro.screenWidth = config_.width;

@@ -6,6 +6,9 @@
 #include "platform/engine/Guard.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/SilentAudioBackend.h"
+#include "platform/engine/bundles/BundleCache.h"
 
 namespace engine {
 namespace {
@@ -30,6 +33,7 @@ Time& Time::Get() { return Runtime::Current().time(); }
 Random& Random::Get() { return Runtime::Current().random(); }
 Resources& Resources::Get() { return Runtime::Current().resources(); }
 SettingsStore& SettingsStore::Get() { return Runtime::Current().settings(); }
+Audio& Audio::Get() { return Runtime::Current().audio(); }
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
     assert(!g_current && "only one runtime at a time");
@@ -39,6 +43,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
     for (auto& root : options_.resourceRoots) resources_.AddRoot(root);
     settings_ = dataDir_.empty() ? std::make_unique<SettingsStore>()
                                  : std::make_unique<SettingsStore>(dataDir_ / "settings.json");
+    bundles_ = std::make_unique<BundleCache>(options_.streamingDir);
+    audio_ = std::make_unique<Audio>(std::make_unique<SilentAudioBackend>([this] { return time_.unscaledTime; }));
     screen_.width = options_.screenWidth;
     screen_.height = options_.screenHeight;
 }

@@ -18,6 +18,8 @@ namespace engine {
 
 class Node;
 class Component;
+class Audio;
+class BundleCache;
 
 // The phases of one frame, in order. Layers above the engine (tweens, timers,
 // skeletons, layout, rendering, the host) hook into theirs.
@@ -39,6 +41,7 @@ enum class Stage {
 struct RuntimeOptions {
     std::filesystem::path dataDir;                      // saves and settings
     std::vector<std::filesystem::path> resourceRoots;   // Resources/ folders
+    std::filesystem::path streamingDir;                 // asset bundles
     std::shared_ptr<Clock> clock;                       // default: system clock
     uint64_t seed = 12345;
     int screenWidth = 1080;
@@ -75,6 +78,8 @@ public:
     Screen& screen() { return screen_; }
     Resources& resources() { return resources_; }
     SettingsStore& settings() { return *settings_; }
+    BundleCache& bundles() { return *bundles_; }
+    Audio& audio() { return *audio_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Scene roots, in creation order (draw order of the top level).
@@ -142,6 +147,8 @@ private:
     Screen screen_;
     Resources resources_;
     std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<BundleCache> bundles_;
+    std::unique_ptr<Audio> audio_;
     std::filesystem::path dataDir_;
     std::string sceneName_;
 
