@@ -15,12 +15,23 @@ struct Vertex {
     Color color;
 };
 
+// The cut-out of a "hole" mesh, in screen pixels: the mesh's colour dims
+// everything it covers except inside this rectangle or circle.
+struct MeshHole {
+    enum class Shape { Rect, Circle };
+    Shape shape = Shape::Rect;
+    Vec2 center;
+    Vec2 halfSize;     // Rect
+    float radius = 0;  // Circle
+};
+
 // Triangles with one texture (null: untextured colour).
 struct Mesh {
     TexturePtr texture;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::string material;  // "" default; others by name (grey, hole...)
+    MeshHole hole;         // used by the "hole" material
 };
 
 // Receives what components draw, in order (later on top).

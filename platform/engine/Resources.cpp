@@ -47,9 +47,20 @@ TemplateData Resources::LoadTemplate(const std::string& path) {
     return data;
 }
 
+SpritePtr Resources::LoadSprite(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    SpritePtr sprite;
+    if (auto file = FindFile(path, {".png"}))
+        if (auto texture = LoadImageFile(file->string())) sprite = MakeSprite(texture, path);
+    if (!sprite) LogWarning("sprite not found: " + path);
+    sprites_[path] = sprite;
+    return sprite;
+}
+
 void Resources::ClearCache() {
     texts_.clear();
     templates_.clear();
+    sprites_.clear();
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Texture.h"
+
 namespace engine {
 
 using TemplateData = std::shared_ptr<const nlohmann::json>;
@@ -26,6 +28,9 @@ public:
     TemplateData LoadTemplate(const std::string& path);
     // Nullable: none when missing. Tries the given extensions in order.
     std::optional<std::filesystem::path> FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
+    // A PNG under the roots as one sprite ("ui/toast_bg"), cached.
+    // Nullable: null when missing or unreadable.
+    SpritePtr LoadSprite(const std::string& path);
     void ClearCache();
 
     static Resources& Get();
@@ -34,6 +39,7 @@ private:
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::optional<std::string>> texts_;
     std::map<std::string, TemplateData> templates_;
+    std::map<std::string, SpritePtr> sprites_;
 };
 
 }  // namespace engine

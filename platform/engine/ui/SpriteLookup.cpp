@@ -1,0 +1,12 @@
+#include "platform/engine/ui/SpriteLookup.h"
+
+#include "platform/engine/Resources.h"
+
+namespace engine {
+
+SpritePtr LookupSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return Resources::Get().LoadSprite(name);
+}
+
+}  // namespace engine
