@@ -253,3 +253,18 @@ TEST(SaveQuit, ClosingTheGameStoresTheGlobalFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The booted game opens the save file itself; leaving the app stores it.
+TEST(SaveFocus, LosingFocusStoresTheGlobalFile) {
+    testing_support::GameHarness game;
+    ASSERT_TRUE(TZ::LocalDataManager::Instance().isInit());
+    const auto file = game.dataDir() / "GlobleData" / "GlobleData.es3";
+    EXPECT_EQ(savefile::SaveFile(file).Read<int>("globleDataId"), 111);
+    TZ::LocalDataManager::Instance().SaveGlobleData("Orvik_GoldNum", 8);
+    game.game().SetFocus(false);
+    EXPECT_EQ(savefile::SaveFile(file).Read<int>("Orvik_GoldNum"), 8);
+}
+
+}  // namespace
