@@ -28,6 +28,9 @@ void CommonData::Init() {
 }
 
 void CommonData::InitCommonTable() {
+    // The loader only adds; a second start step on the same instance reloads.
+    LanguageTable.clear();
+    ResumePayTable.clear();
     TableManager::Instance().LoadTable(kLanguageTable, LanguageTable);
     TableManager::Instance().LoadTable(kPurchaseTable, ResumePayTable);
 }
