@@ -8,3 +8,4 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweener.h"
+#include "platform/tween/WidgetTweens.h"
