@@ -8,6 +8,8 @@
 #include "app/AppOptions.h"
 #include "app/Game.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/MixerAudioBackend.h"
 #include "platform/render/SoftwareRenderer.h"
 
 namespace app {
@@ -37,6 +39,8 @@ int RunWindow(Game& game, const AppOptions& options) {
     }
     game.SetRenderer(render::CreateWindowRenderer(window));
     auto& rt = game.runtime();
+    // Real sound in the window; without a device the silent backend stays.
+    if (auto mixer = engine::CreateMixerAudioBackend()) rt.audio().SetBackend(std::move(mixer));
     Uint64 last = SDL_GetPerformanceCounter();
     double played = 0;
     bool running = true;
