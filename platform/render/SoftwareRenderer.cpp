@@ -3,66 +3,135 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SdlDrawer.h"
+#include "platform/render/TtfTextBackend.h"
 
 namespace render {
 namespace {
 
 constexpr engine::Color kBackground{0.96f, 0.92f, 0.95f, 1};
 
+// A software renderer on a surface of the screen's size: the headless frame,
+// and the copy of a window frame that captures read.
+class Offscreen {
+public:
+    ~Offscreen() { Reset(); }
+    bool Ensure(int w, int h) {
+        if (surface_ && surface_->w == w && surface_->h == h) return true;
+        Reset();
+        if (w <= 0 || h <= 0) return false;
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            engine::LogError(std::string("cannot create offscreen renderer: ") + SDL_GetError());
+            Reset();
+            return false;
+        }
+        drawer_ = std::make_unique<SdlDrawer>(renderer_);
+        return true;
+    }
+    void Draw(const DrawList& list) {
+        drawer_->Draw(list, surface_->w, surface_->h, kBackground);
+        SDL_RenderPresent(renderer_);
+    }
+    SDL_Surface* surface() const { return surface_; }
+
+private:
+    void Reset() {
+        drawer_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        renderer_ = nullptr;
+        surface_ = nullptr;
+    }
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+};
+
 class SdlRenderer final : public Renderer {
 public:
-    SdlRenderer(SDL_Window* window, int width, int height) : window_(window) {
+    SdlRenderer(SDL_Window* window, int width, int height) : window_(window), width_(width), height_(height) {
         if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!renderer_) engine::LogError(std::string("cannot create renderer: ") + SDL_GetError());
+            else drawer_ = std::make_unique<SdlDrawer>(renderer_);
         } else {
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-            if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+            offscreen_.Ensure(width_, height_);
         }
-        if (!renderer_) engine::LogError(std::string("cannot create renderer: ") + SDL_GetError());
+        engine::TextBackend::Install(&text_);
     }
     ~SdlRenderer() override {
+        engine::TextBackend::Uninstall(&text_);
+        drawer_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
     }
 
-    void Render(engine::Runtime&) override {
-        if (!renderer_) return;
-        SDL_SetRenderDrawColor(renderer_, Byte(kBackground.r), Byte(kBackground.g), Byte(kBackground.b), 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderPresent(renderer_);
+    void Render(engine::Runtime& runtime) override {
+        width_ = runtime.screen().width;
+        height_ = runtime.screen().height;
+        BuildDrawList(runtime, list_);
+        if (window_) {
+            if (!drawer_) return;
+            drawer_->Draw(list_, width_, height_, kBackground);
+            SDL_RenderPresent(renderer_);
+            captured_ = false;
+        } else if (offscreen_.Ensure(width_, height_)) {
+            offscreen_.Draw(list_);
+        }
     }
 
     bool SaveScreenshot(const std::filesystem::path& file) override {
-        int w = 0, h = 0;
-        if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!shot) return false;
-        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+        SDL_Surface* s = Frame();
+        if (!s) return false;
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
-        SDL_FreeSurface(shot);
+        bool ok = IMG_SavePNG(s, file.c_str()) == 0;
         if (!ok) engine::LogError("screenshot failed: " + file.string());
         return ok;
     }
 
     bool ReadPixels(int x, int y, int w, int h, std::vector<uint32_t>& rgba) override {
-        int ow = 0, oh = 0;
-        if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return false;
-        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > ow || y + h > oh) return false;
+        SDL_Surface* s = Frame();
+        if (!s || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > s->w || y + h > s->h) return false;
         rgba.resize(static_cast<size_t>(w) * h);
-        SDL_Rect r{x, oh - y - h, w, h};
-        return SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+        SDL_LockSurface(s);
+        for (int row = 0; row < h; ++row) {
+            int sy = s->h - y - h + row;  // bottom-left origin to top rows first
+            std::memcpy(&rgba[static_cast<size_t>(row) * w], static_cast<uint8_t*>(s->pixels) + sy * s->pitch + x * 4,
+                        static_cast<size_t>(w) * 4);
+        }
+        SDL_UnlockSurface(s);
+        return true;
     }
 
 private:
-    static Uint8 Byte(float f) { return static_cast<Uint8>(engine::Clamp01(f) * 255.f + 0.5f); }
+    // The finished frame as a surface. A window's back buffer is not
+    // readable after presenting, so its last draw list is drawn again offscreen.
+    SDL_Surface* Frame() {
+        if (window_ && !captured_) {
+            if (!capture_.Ensure(width_, height_)) return nullptr;
+            capture_.Draw(list_);
+            captured_ = true;
+        }
+        return window_ ? capture_.surface() : offscreen_.surface();
+    }
+
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+    Offscreen offscreen_;
+    Offscreen capture_;
+    bool captured_ = false;
+    DrawList list_;
+    TtfTextBackend text_;
 };
 
 class NullRenderer final : public Renderer {

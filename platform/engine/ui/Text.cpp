@@ -15,7 +15,8 @@ QUEN_REGISTER_COMPONENT(Text, "Text");
 const TextLayout& Text::LayoutFor(float maxWidth) const {
     Cache& c = maxWidth > 0 ? wrappedCache_ : unwrappedCache_;
     if (c.text != text_ || c.fontSize != fontSize || c.rich != supportRichText || c.lineSpacing != lineSpacing ||
-        c.maxWidth != maxWidth) {
+        c.maxWidth != maxWidth || c.backend != TextBackend::generation()) {
+        c.backend = TextBackend::generation();
         c.text = text_;
         c.fontSize = fontSize;
         c.rich = supportRichText;

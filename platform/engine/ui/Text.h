@@ -42,6 +42,7 @@ private:
         bool rich = false;
         float lineSpacing = 0;
         float maxWidth = -2;
+        unsigned backend = 0;
         TextLayout layout;
     };
     mutable Cache wrappedCache_, unwrappedCache_;

@@ -19,13 +19,20 @@ public:
 
 EstimateTextBackend g_estimate;
 TextBackend* g_installed = nullptr;  // owned by the renderer that installed it
+unsigned g_generation = 1;
 
 }  // namespace
 
 TextBackend& TextBackend::Get() { return g_installed ? *g_installed : g_estimate; }
-void TextBackend::Install(TextBackend* backend) { g_installed = backend; }
-void TextBackend::Uninstall(TextBackend* backend) {
-    if (g_installed == backend) g_installed = nullptr;
+void TextBackend::Install(TextBackend* backend) {
+    g_installed = backend;
+    ++g_generation;
 }
+void TextBackend::Uninstall(TextBackend* backend) {
+    if (g_installed != backend) return;
+    g_installed = nullptr;
+    ++g_generation;
+}
+unsigned TextBackend::generation() { return g_generation; }
 
 }  // namespace engine

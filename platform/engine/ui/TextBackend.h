@@ -24,6 +24,8 @@ public:
     static void Install(TextBackend* backend);
     // Removes `backend` if it is the installed one.
     static void Uninstall(TextBackend* backend);
+    // Changes whenever the backend does, so cached layouts know to redo.
+    static unsigned generation();
 };
 
 }  // namespace engine

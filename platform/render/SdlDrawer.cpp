@@ -1,0 +1,131 @@
+#include "platform/render/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+Uint8 Byte(float f) { return static_cast<Uint8>(engine::Clamp01(f) * 255.f + 0.5f); }
+
+engine::Rect Intersect(engine::Rect a, engine::Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+SdlDrawer::~SdlDrawer() = default;
+
+void SdlDrawer::AddVertex(engine::Vec2 p, engine::Vec2 uv, engine::Color c, bool grey) {
+    if (grey) {
+        float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        c = {l, l, l, c.a};
+    }
+    SDL_Vertex v;
+    v.position = {p.x, static_cast<float>(screenHeight_) - p.y};
+    v.color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    v.tex_coord = {uv.x, uv.y};
+    vertices_.push_back(v);
+}
+
+void SdlDrawer::SetClip(bool clipped, engine::Rect clip) {
+    if (clipped == clipOn_ && (!clipped || clip == clip_)) return;
+    clipOn_ = clipped;
+    clip_ = clip;
+    if (!clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels that the clip covers; an empty clip must still clip everything.
+    int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.x + clip.w));
+    int top = static_cast<int>(std::floor(static_cast<float>(screenHeight_) - (clip.y + clip.h)));
+    int bottom = static_cast<int>(std::ceil(static_cast<float>(screenHeight_) - clip.y));
+    SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    if (clip.w <= 0 || clip.h <= 0) r = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight, engine::Color bg) {
+    screenHeight_ = screenHeight;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    SDL_RenderSetScale(renderer_, screenWidth > 0 ? static_cast<float>(ow) / screenWidth : 1.f,
+                       screenHeight > 0 ? static_cast<float>(oh) / screenHeight : 1.f);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const auto& cmd : list.commands) {
+        SetClip(cmd.clipped, cmd.clip);
+        if (cmd.mesh.material == "hole") DrawHole(cmd.mesh, cmd);
+        else DrawMesh(cmd.mesh);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    if (++frames_ % 120 == 0) textures_.Purge();
+}
+
+void SdlDrawer::DrawMesh(const engine::Mesh& mesh) {
+    bool grey = mesh.material == "grey";
+    SDL_Texture* tex = mesh.texture ? textures_.Get(mesh.texture, grey) : nullptr;
+    if (mesh.texture && !tex) return;
+    vertices_.clear();
+    for (const auto& v : mesh.vertices) AddVertex(v.position, v.uv, v.color, grey);
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                       mesh.indices.empty() ? nullptr : mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+void SdlDrawer::DrawHole(const engine::Mesh& mesh, const DrawCommand& cmd) {
+    // The dim layer covers the mesh's bounds, less the hole.
+    engine::Vec2 lo = mesh.vertices.front().position, hi = lo;
+    for (const auto& v : mesh.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    engine::Rect bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    SetClip(true, cmd.clipped ? Intersect(cmd.clip, bounds) : bounds);
+    engine::Color c = mesh.vertices.front().color;
+    const engine::MeshHole& h = mesh.hole;
+    vertices_.clear();
+    std::vector<int> idx;
+    auto quad = [&](engine::Vec2 a, engine::Vec2 b, engine::Vec2 d, engine::Vec2 e) {
+        int base = static_cast<int>(vertices_.size());
+        for (auto p : {a, b, d, e}) AddVertex(p, {0, 0}, c, false);
+        for (int k : {0, 1, 2, 2, 3, 0}) idx.push_back(base + k);
+    };
+    if (h.shape == engine::MeshHole::Shape::Rect) {
+        float hx0 = std::clamp(h.center.x - h.halfSize.x, lo.x, hi.x), hx1 = std::clamp(h.center.x + h.halfSize.x, lo.x, hi.x);
+        float hy0 = std::clamp(h.center.y - h.halfSize.y, lo.y, hi.y), hy1 = std::clamp(h.center.y + h.halfSize.y, lo.y, hi.y);
+        quad({lo.x, lo.y}, {lo.x, hy0}, {hi.x, hy0}, {hi.x, lo.y});
+        quad({lo.x, hy1}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, hy1});
+        quad({lo.x, hy0}, {lo.x, hy1}, {hx0, hy1}, {hx0, hy0});
+        quad({hx1, hy0}, {hx1, hy1}, {hi.x, hy1}, {hi.x, hy0});
+    } else {
+        // A ring from the circle out to a square around everything; the
+        // square's corners are steps of the ring, so its edges stay straight.
+        float reach = 0;
+        for (auto p : {lo, hi, engine::Vec2{lo.x, hi.y}, engine::Vec2{hi.x, lo.y}})
+            reach = std::max(reach, (p - h.center).Length());
+        float outer = std::max(reach, h.radius) * 1.5f + 1;
+        constexpr int kSteps = 96;
+        for (int i = 0; i < kSteps; ++i) {
+            float a0 = 0.785398f + 6.2831853f * i / kSteps, a1 = 0.785398f + 6.2831853f * (i + 1) / kSteps;
+            auto onCircle = [&](float a) { return h.center + engine::Vec2{std::cos(a), std::sin(a)} * h.radius; };
+            auto onSquare = [&](float a) {
+                float cs = std::cos(a), sn = std::sin(a), k = std::max(std::fabs(cs), std::fabs(sn));
+                return h.center + engine::Vec2{cs / k, sn / k} * outer;
+            };
+            quad(onCircle(a0), onSquare(a0), onSquare(a1), onCircle(a1));
+        }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+}  // namespace render
