@@ -5,7 +5,6 @@
 #include "framework/assets/LoaderManager.h"
 #include "framework/panels/AssetsPath.h"
 #include "framework/panels/PanelFactory.h"
-#include "framework/panels/ViewTweens.h"
 #include "framework/utils/Tools.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -67,12 +66,12 @@ void LoadingPanel::PlayTweens() {
     if (auto* picture = spr.get()) {
         tween::Sequence::Create()
             ->Insert(0.3f, tween::DOScale(picture->node(), engine::Vec3(1, 1, 0), 0.5f))
-            ->Insert(0.3f, DOColor(picture, engine::Color::White(), 0.5f))
+            ->Insert(0.3f, tween::DOColor(picture, engine::Color::White(), 0.5f))
             ->Insert(2, tween::DOScale(picture->node(), engine::Vec3(0.8f, 0.8f, 0), 0.5f))
-            ->Insert(2, DOFade(picture, 0, 0.5f));
+            ->Insert(2, tween::DOFade(picture, 0, 0.5f));
     }
     if (auto* tipText = text.get()) {
-        tween::Sequence::Create()->Insert(0.3f, DOColor(tipText, kTipColor, 0.5f))->Insert(2, DOFade(tipText, 0, 0.5f));
+        tween::Sequence::Create()->Insert(0.3f, tween::DOColor(tipText, kTipColor, 0.5f))->Insert(2, tween::DOFade(tipText, 0, 0.5f));
     }
 }
 

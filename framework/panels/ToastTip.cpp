@@ -1,6 +1,5 @@
 #include "framework/panels/ToastTip.h"
 
-#include "framework/panels/ViewTweens.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -48,7 +47,7 @@ void ToastTip::StartAnimation(const std::string& str) {
     if (auto* animator = view->GetComponent<engine::Animator>(); animator && !animator->currentState().empty())
         animator->Play(animator->currentState(), 0);
     tweener = tween::DOLocalMoveY(view, kRiseY, kRiseSeconds)->SetEase(tween::Ease::Linear)->OnComplete([this] { Hide(); });
-    if (auto* group = cg.get()) DOFade(group, 0, kFadeSeconds)->SetDelay(kFadeDelay);
+    if (auto* group = cg.get()) tween::DOFade(group, 0, kFadeSeconds)->SetDelay(kFadeDelay);
 }
 
 void ToastTip::Hide() {
