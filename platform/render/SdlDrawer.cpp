@@ -71,10 +71,50 @@ void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight, en
     if (++frames_ % 120 == 0) textures_.Purge();
 }
 
+bool SdlDrawer::DrawAsRect(const engine::Mesh& mesh, SDL_Texture* tex, bool grey) {
+    // Most meshes are upright quads of one colour: a blit is far cheaper
+    // than rasterising two triangles, above all in the software renderer.
+    const auto& v = mesh.vertices;
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    if (v.size() != 4 || mesh.indices.size() != 6 || !std::equal(mesh.indices.begin(), mesh.indices.end(), kQuad)) return false;
+    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x || v[0].position.y != v[3].position.y ||
+        v[1].position.y != v[2].position.y || v[0].position.x > v[2].position.x || v[0].position.y > v[1].position.y)
+        return false;
+    if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+    if (v[0].uv.x != v[1].uv.x || v[2].uv.x != v[3].uv.x || v[0].uv.y != v[3].uv.y || v[1].uv.y != v[2].uv.y) return false;
+    engine::Color c = v[0].color;
+    if (grey) {
+        float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        c = {l, l, l, c.a};
+    }
+    SDL_FRect dst{v[0].position.x, static_cast<float>(screenHeight_) - v[1].position.y, v[2].position.x - v[0].position.x,
+                  v[1].position.y - v[0].position.y};
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    if (v[0].uv.x > v[2].uv.x || v[1].uv.y > v[0].uv.y) return false;  // mirrored: leave it to the geometry path
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(v[1].uv.x * tw)), static_cast<int>(std::lround(v[1].uv.y * th)),
+                 static_cast<int>(std::lround((v[2].uv.x - v[1].uv.x) * tw)), static_cast<int>(std::lround((v[0].uv.y - v[1].uv.y) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(tex, Byte(c.a));
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    return true;
+}
+
 void SdlDrawer::DrawMesh(const engine::Mesh& mesh) {
     bool grey = mesh.material == "grey";
     SDL_Texture* tex = mesh.texture ? textures_.Get(mesh.texture, grey) : nullptr;
     if (mesh.texture && !tex) return;
+    if (DrawAsRect(mesh, tex, grey)) return;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
     vertices_.clear();
     for (const auto& v : mesh.vertices) AddVertex(v.position, v.uv, v.color, grey);
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),

@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Texture;
 
 namespace render {
 
@@ -20,6 +21,7 @@ public:
 
 private:
     void DrawMesh(const engine::Mesh& mesh);
+    bool DrawAsRect(const engine::Mesh& mesh, SDL_Texture* tex, bool grey);
     void DrawHole(const engine::Mesh& mesh, const DrawCommand& cmd);
     void SetClip(bool clipped, engine::Rect clip);
     void AddVertex(engine::Vec2 p, engine::Vec2 uv, engine::Color c, bool grey);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -25,7 +24,7 @@ public:
         if (surface_ && surface_->w == w && surface_->h == h) return true;
         Reset();
         if (w <= 0 || h <= 0) return false;
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) {
             engine::LogError(std::string("cannot create offscreen renderer: ") + SDL_GetError());
@@ -104,8 +103,12 @@ public:
         SDL_LockSurface(s);
         for (int row = 0; row < h; ++row) {
             int sy = s->h - y - h + row;  // bottom-left origin to top rows first
-            std::memcpy(&rgba[static_cast<size_t>(row) * w], static_cast<uint8_t*>(s->pixels) + sy * s->pitch + x * 4,
-                        static_cast<size_t>(w) * 4);
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + sy * s->pitch) + x;
+            for (int col = 0; col < w; ++col) {
+                uint32_t p = src[col];  // ARGB8888 word to r, g, b, a bytes
+                rgba[static_cast<size_t>(row) * w + col] =
+                    engine::PackRGBA(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24));
+            }
         }
         SDL_UnlockSurface(s);
         return true;

@@ -24,19 +24,16 @@ SDL_Texture* TextureCache::Upload(const engine::Texture& t, bool grey, SDL_Textu
             tex = nullptr;
         }
     }
-    if (!tex) tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    // ARGB8888 words: SDL's software blitters have fast paths for them.
+    if (!tex) tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    if (!grey) {
-        SDL_UpdateTexture(tex, nullptr, t.rgba.data(), t.width * 4);
-        return tex;
-    }
     std::vector<uint32_t> px(t.rgba.size());
     for (size_t i = 0; i < px.size(); ++i) {
         uint32_t p = t.rgba[i];
-        float r = static_cast<float>(p & 0xFF), g = static_cast<float>((p >> 8) & 0xFF), b = static_cast<float>((p >> 16) & 0xFF);
-        auto l = static_cast<uint8_t>(0.299f * r + 0.587f * g + 0.114f * b + 0.5f);
-        px[i] = engine::PackRGBA(l, l, l, static_cast<uint8_t>(p >> 24));
+        uint32_t r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF, a = p >> 24;
+        if (grey) r = g = b = static_cast<uint32_t>(0.299f * r + 0.587f * g + 0.114f * b + 0.5f);
+        px[i] = a << 24 | r << 16 | g << 8 | b;
     }
     SDL_UpdateTexture(tex, nullptr, px.data(), t.width * 4);
     return tex;
