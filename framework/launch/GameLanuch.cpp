@@ -1,8 +1,9 @@
 #include "framework/launch/GameLanuch.h"
 
-#include <nlohmann/json.hpp>
 
 #include "framework/events/EventCenter.h"
+#include "framework/language/CommonData.h"
+#include "framework/panels/PanelController.h"
 #include "framework/events/FrameworkInitSteps.h"
 #include "framework/launch/IGame.h"
 #include "framework/launch/RewardVideoSource.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/host/Bridge.h"
 
 namespace TZ {
@@ -26,6 +28,7 @@ void GameLanuch::Fields(engine::Fields& f) {
 }
 
 void GameLanuch::Awake() {
+    CommonData::Instance().analyzeCountry = true;
     instance = this;
     Init();
     PadMode();
@@ -42,13 +45,7 @@ void GameLanuch::Init() {
 void GameLanuch::PadMode() {
     IsPad = host::Bridge::Get().CallBool(kHostUtilsClass, "isTablet");
     const float match = IsPad ? (matchMode == MatchMode::Horizontal ? 0.f : 1.f) : (matchMode == MatchMode::Vertical ? 0.f : 1.f);
-    // Scalers are set through their template properties, as the scene sets them.
-    for (engine::Component* c : node()->GetComponentsInChildren<engine::Component>()) {
-        if (c->typeName() != "CanvasScaler") continue;
-        nlohmann::json values = {{"matchWidthOrHeight", match}};
-        engine::Fields load(values, true);
-        c->Fields(load);
-    }
+    for (auto* scaler : node()->GetComponentsInChildren<engine::CanvasScaler>()) scaler->matchWidthOrHeight = match;
 }
 
 void GameLanuch::Regist() {
@@ -109,8 +106,9 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameLanuch::LoadSene(const std::string& sceneName) {
-    // The common data and panel controller singletons are dropped here once
-    // they exist, so their next use starts fresh in the new scene.
+    // Their next use starts fresh in the new scene.
+    CommonData::SetInstance(nullptr);
+    PanelController::SetInstance(nullptr);
     engine::Runtime::Current().LoadScene(sceneName);
 }
 

@@ -19,6 +19,7 @@ QUEN_REGISTER_PANEL(LoadingPanel, "TZ.LoadingPanel");
 namespace {
 
 constexpr int kPictureCount = 6;
+// language ids: 10086-10090
 constexpr int kFirstTipId = 10086;
 constexpr int kLastTipId = 10090;
 const engine::Color kTipColor = engine::Color::FromBytes(120, 94, 94);
