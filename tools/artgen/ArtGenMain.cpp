@@ -4,7 +4,8 @@
 // picture has "out" (a path below OUT_DIR without ".png", or a list of them
 // when several groups carry the same picture), its drawing (see
 // PictureDrawer) and optionally "thumb": {"out": ..., "size": n}; every sound
-// has "out" (without ".wav") and its tone (see ToneWriter). Files are
+// has "out" (without ".wav") and its tone (see ToneWriter); "wardrobe" adds
+// the pieces of the wardrobe (see WardrobeExpander). Files are
 // rewritten only when their bytes change, so later build steps stay put.
 #include <cstdio>
 #include <map>
@@ -18,6 +19,7 @@
 #include "platform/engine/PathResolver.h"
 #include "tools/artgen/PictureDrawer.h"
 #include "tools/artgen/ToneWriter.h"
+#include "tools/artgen/WardrobeExpander.h"
 
 namespace {
 
@@ -74,7 +76,14 @@ int main(int argc, char** argv) {
         if (doc.is_discarded()) return Fail(args[i] + ": not JSON");
         std::string error;
         try {
-        for (const auto& picture : doc.value("pictures", nlohmann::json::array())) {
+        auto pictures = doc.value("pictures", nlohmann::json::array());
+        if (doc.contains("wardrobe")) {
+            auto wardrobe = tools::WardrobeExpander::Expand(doc["wardrobe"]);
+            for (auto& picture : wardrobe.pictures) pictures.push_back(std::move(picture));
+            for (const auto& [out, text] : wardrobe.skeletons)
+                if (!output.Put(out, ".skel.json", text, error)) return Fail(args[i] + ": " + error);
+        }
+        for (const auto& picture : pictures) {
             auto png = drawer.Draw(picture, error);
             if (!png) return Fail(args[i] + ": " + error);
             for (const auto& out : OutsOf(picture))
