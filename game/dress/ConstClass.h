@@ -1,0 +1,61 @@
+#pragma once
+
+// The game's names: storage keys of the global save file, the base
+// character's assets and slots, the dress description files.
+struct ConstClass {
+    static constexpr const char* LanguageName = "LanguageName";
+    static constexpr const char* DefaultRole = "10001";
+    static constexpr const char* DefaultSpineName = "orvik_SkeletonData";
+    static constexpr const char* DefaultSpineMatName = "orvik_Material";
+    static constexpr const char* DefaultAnim = "stand";
+    static constexpr const char* FrontHairSlotName = "bang";
+    static constexpr const char* FrontHairSlotName2 = "hairback";
+    static constexpr const char* BackHairSlotName = "bang_colour";
+    static constexpr const char* BackHairSlotName2 = "hairback_colour";
+    static constexpr const char* SpineDressJson = "SpineDressJson";
+    static constexpr const char* SpineFileList = "SpineFileList";
+    static constexpr const char* WorksID = "WorksID";
+    static constexpr const char* ZafirelData = "ZafirelData";
+    static constexpr const char* AvatarSave = "/AvatarData_";
+    static constexpr const char* HeartNum = "Orvik_HeartNum";
+    static constexpr const char* GoldNum = "Orvik_GoldNum";
+    static constexpr const char* UnLockDressData = "Orvik_UnLockDressData";
+    static constexpr const char* OrvikMainData = "Orvik_OrvikMainData";
+    static constexpr const char* DailyGoldNum = "Orvik_DailyGoldNum";
+    static constexpr const char* DailyDressGoldNum = "Orvik_DressGoldNum";
+    static constexpr const char* DailyDressNum = "Orvik_DailyDressNum";
+    static constexpr const char* IAPUnlockData = "Orvik_IAPUnlockData";
+    static constexpr const char* DailyInterADNum = "Orvik_DailyInterADNum";
+    static constexpr const char* FreeAddNum = "Orvik_FreeAddNum";
+    static constexpr const char* LoginDayNum = "Orvik_LoginDayNum";
+    static constexpr const char* NextDayTime = "NextDayTime";
+    static constexpr const char* MainActionUnlock = "Orvik_MainActionUnlockData";
+    static constexpr const char* SaveDressNum = "Orvik_SaveDressNum";
+    static constexpr const char* PetUnlockProgress = "Orvik_PetUnlockProgress";
+    static constexpr const char* RandomDressNum = "Orvik_RandomDressNum";
+    static constexpr const char* DoubleGoldNum = "Orvik_DoubleGoldNum";
+    static constexpr const char* IsMusic = "Orvik_IsMusic";
+    static constexpr const char* IsSound = "Orvik_IsSound";
+    static constexpr const char* UnlockGrowthData = "Orvik_UnlockGrowthData";
+    static constexpr const char* GrowthOldHeart = "Orvik_GrowthOldHeart";
+    static constexpr const char* IsStartGuide = "Orvik_IsStartGuide";
+    static constexpr const char* GuideEndFlag = "Orvik_GuideEndFlag";
+    static constexpr const char* GuideStep = "Orvik_GuideStep";
+    static constexpr const char* GuideHandTypeList = "Orvik_GuideHandTypeList";
+    static constexpr const char* OnlineTime = "Orvik_OnlineTime";
+    static constexpr const char* AllADNum = "Orvik_AllADNum";
+    static constexpr const char* PKSceneFlag = "Orvik_PKSceneFlag";
+    static constexpr const char* PKThemeFlag = "Orvik_PKThemeFlag";
+    static constexpr const char* PKUnlockSceneProgress = "Orvik_PKUnlockSceneProgress";
+    static constexpr const char* PKUnlockSceneList = "Orvik_PKUnlockSceneList";
+    static constexpr const char* PKBgmIndex = "Orvik_PKBgmIndex";
+    static constexpr const char* SaveNum = "Orvik_SaveNum";
+    static constexpr const char* OpenDressNum = "Orvik_OpenDressNum";
+    static constexpr const char* OpenPKNum = "Orvik_OpenPKNum";
+    static constexpr const char* ComPKNum = "Orvik_ComPKNum";
+    static constexpr const char* isShowPVXReward = "Orvik_isShowPVXReward";
+    static constexpr const char* NowVersion = "Orvik_NowVersion";
+    static constexpr const char* AllGameTime = "Orvik_AllGameTime";
+    static constexpr const char* DailyData = "Orvik_DailyData";
+    static constexpr const char* GuideIndex = "Orvik_GuideIndex";
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/save/LocalData.h"
+
+// The home screen's player record, stored whole under "Orvik_OrvikMainData"
+// in the global save file.
+struct OrvikMainData : TZ::LocalData {
+    int worksID = -1;  // the saved work shown at home; -1: none
+    int headID = 1;
+    int sessionNum = 0;
+    int winNum = 0;
+    int hignLikeNum = 0;
+
+    std::string RoleName() const { return "玩家"; }
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OrvikMainData, SaveNameID, worksID, headID, sessionNum, winNum, hignLikeNum)

@@ -1,0 +1,48 @@
+#include "tests/game/dress/GameFixture.h"
+
+#include "framework/assets/LoaderManager.h"
+#include "framework/events/EventCenter.h"
+#include "framework/language/CommonData.h"
+#include "framework/panels/PanelController.h"
+#include "framework/save/GameData.h"
+#include "framework/save/LocalDataManager.h"
+#include "game/dress/DailyDataManager.h"
+#include "game/dress/DressData.h"
+#include "game/dress/GameData.h"
+#include "game/dress/spine/SpineManager.h"
+
+namespace dress_test {
+
+void ResetGameState() {
+    TZ::EventCenter::Clear();
+    TZ::PanelController::SetInstance(nullptr);
+    TZ::CommonData::SetInstance(nullptr);
+    TZ::LoaderManager::SetInstance(nullptr);
+    TZ::GameData::SetInstance(nullptr);
+    GameData::SetInstance(nullptr);
+    DailyDataManager::SetInstance(nullptr);
+    DressData::SetInstance(nullptr);
+    SpineManager::SetInstance(nullptr);
+}
+
+void GameFixture::SetUp() { ResetGameState(); }
+
+void GameFixture::TearDown() {
+    game.reset();
+    ResetGameState();
+}
+
+testing_support::GameHarness& GameFixture::Boot(testing_support::HarnessOptions options) {
+    game = std::make_unique<testing_support::GameHarness>(std::move(options));
+    game->step();  // FrameWorkLanuch: the game's start step
+    return *game;
+}
+
+void GameFixture::Restart() {
+    // The old run's singletons and listeners go before the new run starts.
+    ResetGameState();
+    game->restart();
+    game->step();
+}
+
+}  // namespace dress_test
