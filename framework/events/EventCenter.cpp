@@ -18,8 +18,10 @@ struct Chain {
 using TableKey = std::pair<std::type_index, int>;
 
 std::map<TableKey, Chain>& Table() {
-    static std::map<TableKey, Chain> table;
-    return table;
+    // Never destroyed: singletons remove their listeners from their
+    // destructors at process exit, after ordinary statics are gone.
+    static auto* table = new std::map<TableKey, Chain>();
+    return *table;
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 
+// The log outlives every other static: destructors of singletons log at exit.
 std::mutex& LogMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex();
+    return *m;
 }
 
 void DefaultSink(LogLevel level, std::string_view message) {
@@ -16,8 +17,8 @@ void DefaultSink(LogLevel level, std::string_view message) {
 }
 
 LogSinkFn& Sink() {
-    static LogSinkFn sink = DefaultSink;
-    return sink;
+    static auto* sink = new LogSinkFn(DefaultSink);
+    return *sink;
 }
 
 LogLevel& MinimumLevel() {
