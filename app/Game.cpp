@@ -54,6 +54,12 @@ void Game::SetRenderer(std::unique_ptr<render::Renderer> renderer) {
     renderHook_ = 0;
     renderer_ = std::move(renderer);
     if (renderer_) renderHook_ = runtime_->AddStageHook(engine::Stage::Render, [this] { renderer_->Render(*runtime_); });
+    // Captures at the end of the frame read the finished frame through the runtime.
+    runtime_->SetFrameReader(nullptr);
+    if (renderer_)
+        runtime_->SetFrameReader([this](int x, int y, int w, int h, std::vector<uint32_t>& rgba) {
+            return renderer_->ReadPixels(x, y, w, h, rgba);
+        });
 }
 
 bool Game::Boot() {

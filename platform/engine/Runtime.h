@@ -80,6 +80,16 @@ public:
     SettingsStore& settings() { return *settings_; }
     BundleCache& bundles() { return *bundles_; }
     Audio& audio() { return *audio_; }
+
+    // Reads a block of the finished frame (RGBA8, top row first; screen
+    // pixels, origin bottom-left). The app installs one for its renderer, so
+    // captures at the end of the frame need not know it.
+    using FrameReader = std::function<bool(int x, int y, int w, int h, std::vector<uint32_t>& rgba)>;
+    void SetFrameReader(FrameReader reader) { frameReader_ = std::move(reader); }
+    // False without a reader, or when the block is outside the frame.
+    bool ReadFrame(int x, int y, int w, int h, std::vector<uint32_t>& rgba) const {
+        return frameReader_ && frameReader_(x, y, w, h, rgba);
+    }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Scene roots, in creation order (draw order of the top level).
@@ -151,6 +161,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::filesystem::path dataDir_;
     std::string sceneName_;
+    FrameReader frameReader_;
 
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Component*> components_;  // creation order; null slots compacted each frame

@@ -64,4 +64,41 @@ TexturePtr DecodeImage(const std::vector<uint8_t>& bytes, const std::string& nam
 
 TexturePtr LoadImageFile(const std::string& file) { return FromSurface(IMG_Load(file.c_str()), file); }
 
+std::vector<uint8_t> EncodePng(const Texture& texture) {
+    std::vector<uint8_t> out;
+    if (texture.width <= 0 || texture.height <= 0 ||
+        texture.rgba.size() != static_cast<size_t>(texture.width) * texture.height)
+        return out;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(texture.rgba.data()), texture.width,
+                                                              texture.height, 32, texture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!surface || !rw) {
+        if (surface) SDL_FreeSurface(surface);
+        if (rw) SDL_FreeRW(rw);
+        return out;
+    }
+    // A write-only stream into `out`.
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        const auto* p = static_cast<const uint8_t*>(ptr);
+        bytes->insert(bytes->end(), p, p + size * num);
+        return num;
+    };
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        LogWarning(std::string("cannot encode PNG: ") + IMG_GetError());
+        out.clear();
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -43,6 +43,8 @@ TexturePtr MakeSolidTexture(int width, int height, Color color, std::string name
 // Decodes PNG (or any format SDL_image reads). Nullable: null when unreadable.
 TexturePtr DecodeImage(const std::vector<uint8_t>& bytes, const std::string& name);
 TexturePtr LoadImageFile(const std::string& file);
+// PNG bytes of the picture; empty when it cannot be encoded (an empty picture).
+std::vector<uint8_t> EncodePng(const Texture& texture);
 
 inline uint32_t PackRGBA(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     // Byte order in memory r, g, b, a (little-endian word).

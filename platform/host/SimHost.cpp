@@ -11,6 +11,7 @@ SimHost::SimHost(SimHostSettings settings) : settings_(std::move(settings)) {
     SetHandler("getSystemLanguage", [this](const auto&) { return Value(settings_.systemLanguage); });
     SetHandler("HasStoragePermission", [this](const auto&) { return Value(settings_.storagePermission); });
     SetHandler("RequestStoragePermission", [this](const auto&) { return Value(settings_.storagePermission); });
+    SetHandler("getDisplayDensity", [this](const auto&) { return Value(settings_.displayDensity); });
 }
 
 void SimHost::SetHandler(const std::string& method, Handler handler) { handlers_[method] = std::move(handler); }

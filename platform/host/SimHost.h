@@ -16,6 +16,7 @@ struct SimHostSettings {
     bool networkConnected = true;
     bool storagePermission = true;
     std::string systemLanguage = "English";
+    double displayDensity = 2.0;  // the activity's display metrics
 };
 
 struct JournalEntry {
