@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PixelFormat.h"
+#include "platform/render/PixelRect.h"
+
 namespace render {
 namespace {
 
-Uint8 Byte(float f) { return static_cast<Uint8>(engine::Clamp01(f) * 255.f + 0.5f); }
+Uint8 Byte(float f) { return ColorByte(f); }
 
 engine::Rect Intersect(engine::Rect a, engine::Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -22,10 +25,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(re
 SdlDrawer::~SdlDrawer() = default;
 
 void SdlDrawer::AddVertex(engine::Vec2 p, engine::Vec2 uv, engine::Color c, bool grey) {
-    if (grey) {
-        float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-        c = {l, l, l, c.a};
-    }
+    if (grey) c = GreyColor(c);
     SDL_Vertex v;
     v.position = {p.x, static_cast<float>(screenHeight_) - p.y};
     v.color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
@@ -41,16 +41,21 @@ void SdlDrawer::SetClip(bool clipped, engine::Rect clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    // Whole pixels that the clip covers; an empty clip must still clip everything.
-    int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.x + clip.w));
-    int top = static_cast<int>(std::floor(static_cast<float>(screenHeight_) - (clip.y + clip.h)));
-    int bottom = static_cast<int>(std::ceil(static_cast<float>(screenHeight_) - clip.y));
-    SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
-    if (clip.w <= 0 || clip.h <= 0) r = {-10, -10, 1, 1};
+    // An empty clip must still clip everything.
+    PixelRect p = ClipPixels(clip, screenHeight_);
+    SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+    if (p.empty()) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight, engine::Color bg) {
+    Begin(screenWidth, screenHeight);
+    Clear(bg);
+    for (const auto& cmd : list.commands) DrawOne(cmd);
+    End();
+}
+
+void SdlDrawer::Begin(int screenWidth, int screenHeight) {
     screenHeight_ = screenHeight;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -59,13 +64,20 @@ void SdlDrawer::Draw(const DrawList& list, int screenWidth, int screenHeight, en
     SDL_RenderSetScale(renderer_, screenWidth > 0 ? static_cast<float>(ow) / screenWidth : 1.f,
                        screenHeight > 0 ? static_cast<float>(oh) / screenHeight : 1.f);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawer::Clear(engine::Color bg) {
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(renderer_);
-    for (const auto& cmd : list.commands) {
-        SetClip(cmd.clipped, cmd.clip);
-        if (cmd.mesh.material == "hole") DrawHole(cmd.mesh, cmd);
-        else DrawMesh(cmd.mesh);
-    }
+}
+
+void SdlDrawer::DrawOne(const DrawCommand& cmd) {
+    SetClip(cmd.clipped, cmd.clip);
+    if (cmd.mesh.material == "hole") DrawHole(cmd.mesh, cmd);
+    else DrawMesh(cmd.mesh);
+}
+
+void SdlDrawer::End() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     if (++frames_ % 120 == 0) textures_.Purge();
@@ -82,11 +94,7 @@ bool SdlDrawer::DrawAsRect(const engine::Mesh& mesh, SDL_Texture* tex, bool grey
         return false;
     if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
     if (v[0].uv.x != v[1].uv.x || v[2].uv.x != v[3].uv.x || v[0].uv.y != v[3].uv.y || v[1].uv.y != v[2].uv.y) return false;
-    engine::Color c = v[0].color;
-    if (grey) {
-        float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-        c = {l, l, l, c.a};
-    }
+    engine::Color c = grey ? GreyColor(v[0].color) : v[0].color;
     SDL_FRect dst{v[0].position.x, static_cast<float>(screenHeight_) - v[1].position.y, v[2].position.x - v[0].position.x,
                   v[1].position.y - v[0].position.y};
     if (!tex) {

@@ -18,6 +18,11 @@ public:
     explicit SdlDrawer(SDL_Renderer* renderer);
     ~SdlDrawer();
     void Draw(const DrawList& list, int screenWidth, int screenHeight, engine::Color background);
+    // The same in steps, for a caller that draws some commands itself.
+    void Begin(int screenWidth, int screenHeight);
+    void Clear(engine::Color background);
+    void DrawOne(const DrawCommand& cmd);
+    void End();
 
 private:
     void DrawMesh(const engine::Mesh& mesh);

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/QuadRasteriser.h"
 #include "platform/render/SdlDrawer.h"
 #include "platform/render/TtfTextBackend.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 constexpr engine::Color kBackground{0.96f, 0.92f, 0.95f, 1};
 
-// A software renderer on a surface of the screen's size: the headless frame,
-// and the copy of a window frame that captures read.
+// A surface of the screen's size: the headless frame, and the copy of a
+// window frame that captures read. Upright quads are drawn straight into its
+// pixels; the rest through SDL's software renderer on the same surface.
 class Offscreen {
 public:
     ~Offscreen() { Reset(); }
@@ -35,7 +37,14 @@ public:
         return true;
     }
     void Draw(const DrawList& list) {
-        drawer_->Draw(list, surface_->w, surface_->h, kBackground);
+        drawer_->Begin(surface_->w, surface_->h);
+        quads_.Begin({static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4}, kBackground);
+        for (const auto& cmd : list.commands) {
+            if (quads_.Draw(cmd)) continue;
+            drawer_->DrawOne(cmd);
+            SDL_RenderFlush(renderer_);  // done before the next quad is drawn over it
+        }
+        drawer_->End();
         SDL_RenderPresent(renderer_);
     }
     SDL_Surface* surface() const { return surface_; }
@@ -51,6 +60,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
+    QuadRasteriser quads_;
 };
 
 class SdlRenderer final : public Renderer {
