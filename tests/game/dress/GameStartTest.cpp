@@ -3,6 +3,8 @@
 
 #include "framework/events/EventCenter.h"
 #include "framework/panels/PanelController.h"
+#include "framework/save/LocalDataManager.h"
+#include "game/dress/GameData.h"
 #include "game/dress/GameStartSteps.h"
 #include "tests/game/dress/GameFixture.h"
 
@@ -64,6 +66,31 @@ TEST_F(GameStartTest, NothingStartsBeforeTheFrameworkLaunchEvent) {
     EXPECT_TRUE(calls.empty());
     game->step();
     EXPECT_EQ(calls.size(), kStartOrder.size());
+}
+
+using GameReturnTest = GameFixture;
+
+// Back from rating the app (leave reason 6) after more than 5 s: the praise
+// reward is given once.
+TEST_F(GameReturnTest, TheRatingRewardIsGivenOnceAfterALongEnoughLeave) {
+    Boot();
+    auto& save = TZ::LocalDataManager::Instance();
+    game->focus(false);
+    game->advance(6);
+    game->focus(true);
+    EXPECT_FALSE(save.ReadGlobleData("IsRewardPraise", false)) << "not left to rate the app";
+
+    GameData::GetInstance().ExitGameID = 6;
+    game->focus(false);
+    game->advance(3);
+    game->focus(true);
+    EXPECT_FALSE(save.ReadGlobleData("IsRewardPraise", false)) << "back too soon";
+
+    game->focus(false);
+    game->advance(6);
+    game->focus(true);
+    EXPECT_TRUE(save.ReadGlobleData("IsRewardPraise", false));
+    EXPECT_TRUE(game->logs().Contains("GrowthRewardPanel"));
 }
 
 }  // namespace
