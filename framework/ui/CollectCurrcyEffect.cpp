@@ -35,9 +35,13 @@ CollectCurrcyEffect::CollectCurrcyEffect(engine::Node* view, int type) : transfo
 }
 
 CollectCurrcyEffect::~CollectCurrcyEffect() {
-    for (auto& icon : currencyArr) tween::DOKill(NodeOf(icon));
-    if (engine::Node* flash = NodeOf(light)) tween::DOKill(flash);
-    if (light) tween::DOKill(light.get());
+    // Only objects still alive have tweens left (none once the run is over).
+    for (auto& icon : currencyArr)
+        if (engine::Node* n = NodeOf(icon)) tween::DOKill(n);
+    if (engine::Node* flash = NodeOf(light)) {
+        tween::DOKill(flash);
+        tween::DOKill(light.get());
+    }
 }
 
 void CollectCurrcyEffect::PlayCurrencyAnim(engine::Vec3 startPos, engine::Node* toTarget, int iconCount) {
