@@ -5,7 +5,7 @@
 
 // A small map that iterates in the order keys were first added; removing a
 // key and adding it again puts it last. Linear look-ups: it holds a handful
-// of worn pieces.
+// of worn items.
 template <class K, class V>
 class InsertionOrderedMap {
 public:

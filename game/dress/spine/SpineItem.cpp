@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kHandSlots[] = {"handR1", "handR2", "handR3", "handR4", "handL1", "handL2", "handL3", "handL4"};
 
-// The clash step: one frame later, so that every piece worn in the same
+// The clash step: one frame later, so that every item worn in the same
 // frame is on first. Holds the character weakly: a character that is gone
 // by then is left alone.
 engine::Routine WaitWear(std::weak_ptr<SpineItem> weak, std::string slotName) {
@@ -109,13 +109,13 @@ std::optional<std::string> SpineItem::BackHairPath(const std::string& path) cons
 }
 
 bool SpineItem::PutOn(const std::string& path, bool withClash) {
-    skeleton::SkeletonDataPtr piece = SpineManager::GetInstance().GetPieceData(path);
-    if (!piece || !_Skeleton()) return false;
-    for (const skeleton::SlotData& slotData : piece->slots) {
+    skeleton::SkeletonDataPtr itemData = SpineManager::GetInstance().GetItemData(path);
+    if (!itemData || !_Skeleton()) return false;
+    for (const skeleton::SlotData& slotData : itemData->slots) {
         if (slotData.attachmentName.empty()) continue;
         skeleton::Slot* slot = GetSlot(slotData.name);
         if (!slot) continue;
-        skeleton::AttachmentPtr attachment = piece->defaultSkin.Find(slotData.index, slotData.attachmentName);
+        skeleton::AttachmentPtr attachment = itemData->defaultSkin.Find(slotData.index, slotData.attachmentName);
         slot->SetAttachment(attachment);
         // What a coat took off an earlier outfit is not brought back once
         // this wear has filled the slot.
@@ -137,16 +137,16 @@ void SpineItem::WearOn(const std::string& skeletonPth) {
 void SpineItem::WearOnBackHair(const std::string& skeletonPth) { PutOn(skeletonPth, false); }
 
 bool SpineItem::Strip(const std::string& path) {
-    skeleton::SkeletonDataPtr piece = SpineManager::GetInstance().GetPieceData(path);
-    if (!piece || !_Skeleton()) return false;
-    for (const skeleton::SlotData& slotData : piece->slots) {
+    skeleton::SkeletonDataPtr itemData = SpineManager::GetInstance().GetItemData(path);
+    if (!itemData || !_Skeleton()) return false;
+    for (const skeleton::SlotData& slotData : itemData->slots) {
         if (slotData.attachmentName.empty()) continue;
         if (skeleton::Slot* slot = GetSlot(slotData.name)) slot->SetAttachment(nullptr);
         if (slotData.name == "coat_body") RestoreArms();
     }
     // What was remembered for these slots belonged to the outfit now taken
     // apart; a later coat take-off must not bring it back.
-    for (const skeleton::SlotData& slotData : piece->slots)
+    for (const skeleton::SlotData& slotData : itemData->slots)
         if (!slotData.attachmentName.empty()) slotUnload.erase(slotData.name);
     SaveData.erase(path);
     return true;

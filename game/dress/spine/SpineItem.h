@@ -24,9 +24,9 @@ class Slot;
 }  // namespace skeleton
 
 // One dressed character: the base body skeleton drawn in a UI node, dressed
-// by moving attachments from each piece's skeleton data onto the body's
-// same-named slots, tinted by three colour texts. Pieces are addressed by
-// path: the dress id in decimal, and "<id>b" for a hair piece's back part.
+// by moving attachments from each item's skeleton data onto the body's
+// same-named slots, tinted by three colour texts. Items are addressed by
+// path: the dress id in decimal, and "<id>b" for a hair item's back part.
 // Held by shared pointer, so delayed steps can hold it weakly.
 class SpineItem : public std::enable_shared_from_this<SpineItem> {
 public:
@@ -35,7 +35,7 @@ public:
     static std::shared_ptr<SpineItem> Create(const std::string& dataPath, engine::Node* createTarget,
                                              bool PlayDefautAnim, bool iscreateDressFx);
 
-    // The worn piece paths, in order of first wear.
+    // The worn item paths, in order of first wear.
     InsertionOrderedMap<std::string, bool> SaveData;
     float aniTime = 0;  // length of the last action played through SpineManager
     engine::Color outColor{0, 0, 0, 0};  // the colour last parsed by a setter
@@ -80,12 +80,12 @@ public:
 private:
     SpineItem() = default;
     void Build(const std::string& dataPath, engine::Node* createTarget, bool PlayDefautAnim, bool iscreateDressFx);
-    // Puts the piece's attachments on; false when the piece does not exist.
+    // Puts the item's attachments on; false when the item does not exist.
     bool PutOn(const std::string& path, bool withClash);
-    // Empties the slots the piece names; false when the piece does not exist.
+    // Empties the slots the item names; false when the item does not exist.
     bool Strip(const std::string& path);
     void RestoreArms();
-    // Nullable: the back-hair path of a hair piece's path.
+    // Nullable: the back-hair path of a hair item's path.
     std::optional<std::string> BackHairPath(const std::string& path) const;
     // Parses "#" + value into outColor; false (logged) when it is not a colour.
     bool ParseColor(const std::string& value);

@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-// One slot and the attachment a piece puts in it (the key is spelled "soltname").
+// One slot and the attachment a item puts in it (the key is spelled "soltname").
 struct AttachJsonData {
     std::string soltname;
     std::string attachname;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttachJsonData, soltname, attachname)
 
-// A dress description file: the piece and its slot/attachment pairs.
+// A dress description file: the item and its slot/attachment pairs.
 struct SpineJsonData {
     std::string ID;
     std::vector<AttachJsonData> attachList;

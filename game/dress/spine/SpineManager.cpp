@@ -93,7 +93,7 @@ skeleton::SkeletonDataAssetPtr SpineManager::LoadGroupSkeleton(const std::string
     return std::make_shared<skeleton::SkeletonDataAsset>(group, text->text, std::move(pictures));
 }
 
-skeleton::SkeletonDataPtr SpineManager::GetPieceData(const std::string& path) {
+skeleton::SkeletonDataPtr SpineManager::GetItemData(const std::string& path) {
     auto it = skeletonDict.find(path);
     if (it == skeletonDict.end()) it = skeletonDict.emplace(path, LoadGroupSkeleton(path)).first;
     skeleton::SkeletonDataPtr data = it->second ? it->second->GetSkeletonData(true) : nullptr;

@@ -12,13 +12,13 @@
 
 class SpineItem;
 
-// What every character shares: the skeleton data of each wardrobe piece
+// What every character shares: the skeleton data of each wardrobe item
 // (loaded once, absence remembered), the clash table, the dressing
 // screen's character, the animation switch and the animation operations.
 class SpineManager : public SingleTon<SpineManager> {
 public:
-    // By piece path (the dress id, or the id + "b" for a back-hair part).
-    // An entry may be null: the piece does not exist and is not looked for again.
+    // By item path (the dress id, or the id + "b" for a back-hair part).
+    // An entry may be null: the item does not exist and is not looked for again.
     std::map<std::string, skeleton::SkeletonDataAssetPtr> skeletonDict;
     // Nullable: the dressing screen's character, set when that screen is built.
     std::shared_ptr<SpineItem> DressRole;
@@ -42,14 +42,14 @@ public:
     void PlayAnimationWithIdle(SpineItem& character, const std::string& animName);
     void PlayAnimationWithDress(SpineItem& character, const std::string& animName);
     void PlayAnimationWithBeiHandle(SpineItem& character, const std::string& animName);
-    // Setup pose, no tracks, then the worn pieces and the colours again.
+    // Setup pose, no tracks, then the worn items and the colours again.
     void ClearSpineAnimation(SpineItem& character);
     // Queues "stand" whatever DisableAni says.
     void PlayAnimationIdle(SpineItem& character);
 
-    // The piece's skeleton data through the cache. Nullable: null when the
-    // piece does not exist ("spine not find:" logged in debug runs).
-    skeleton::SkeletonDataPtr GetPieceData(const std::string& path);
+    // The item's skeleton data through the cache. Nullable: null when the
+    // item does not exist ("spine not find:" logged in debug runs).
+    skeleton::SkeletonDataPtr GetItemData(const std::string& path);
     // Nullable: null when no rule is keyed by the slot.
     const ClashObject* FindClash(const std::string& slotName) const { return ClashTable.Find(slotName); }
 

@@ -32,14 +32,14 @@ TEST_F(SpineItemTest, BuildsTheBaseBodyInItsSetupPoseAndStartsStanding) {
     EXPECT_EQ(role->FrontHairColorID(), "f3f6ff");
 }
 
-TEST_F(SpineItemTest, WearingAHairPieceWearsItsBackHairAndTakingItOffRemovesBoth) {
+TEST_F(SpineItemTest, WearingAHairItemWearsItsBackHairAndTakingItOffRemovesBoth) {
     auto role = MakeCharacter();
     role->WearOn("1001");
     role->WearOn("1001");
     EXPECT_EQ(Shows(*role, "bang"), "bang_1001");
     EXPECT_EQ(Shows(*role, "bang_colour"), "bang_colour_1001");
     EXPECT_EQ(Shows(*role, "hairback"), "hairback_1001b");
-    EXPECT_EQ(role->SaveData.keys(), (std::vector<std::string>{"1001", "1001b"})) << "one entry per piece";
+    EXPECT_EQ(role->SaveData.keys(), (std::vector<std::string>{"1001", "1001b"})) << "one entry per item";
 
     role->TakeOff("1001");
     EXPECT_EQ(Shows(*role, "bang"), "");
@@ -66,10 +66,10 @@ TEST_F(SpineItemTest, SlotsTheBodyLacksAreSkippedAndAMissingSkinEntryEmptiesTheS
     role->WearOn("4001");
     EXPECT_EQ(Shows(*role, "wings"), "<no slot>");
     EXPECT_EQ(Shows(*role, "skirt_body"), "skirt");
-    EXPECT_EQ(Shows(*role, "bang"), "") << "the piece names an attachment its skin lacks";
+    EXPECT_EQ(Shows(*role, "bang"), "") << "the item names an attachment its skin lacks";
 }
 
-TEST_F(SpineItemTest, APieceIsLoadedOnceForEveryCharacterAndAMissingOneIsRememberedAsMissing) {
+TEST_F(SpineItemTest, AItemIsLoadedOnceForEveryCharacterAndAMissingOneIsRememberedAsMissing) {
     auto first = MakeCharacter();
     auto second = MakeCharacter();
     first->WearOn("2001");
@@ -87,7 +87,7 @@ TEST_F(SpineItemTest, APieceIsLoadedOnceForEveryCharacterAndAMissingOneIsRemembe
     EXPECT_EQ(Shows(*first, "dress_body"), "dress_body_2001");
 }
 
-TEST_F(SpineItemTest, AMissingPieceLogsOnlyInDebugRuns) {
+TEST_F(SpineItemTest, AMissingItemLogsOnlyInDebugRuns) {
     auto role = MakeCharacter();
     role->WearOn("9999");
     EXPECT_FALSE(game->logs().Contains("spine not find:9999"));

@@ -5,7 +5,7 @@
 namespace dress_test {
 namespace {
 
-// Slots in draw order; every piece attachment is a region on one picture.
+// Slots in draw order; every item attachment is a region on one picture.
 const char* kBody = R"({
   "name": "10001",
   "bones": [{"name": "root"}, {"name": "role", "parent": "root", "y": 200}],
@@ -36,8 +36,8 @@ const char* kBody = R"({
   }
 })";
 
-// A piece: the named slots with one attachment each, called "<slot>_<id>".
-std::string Piece(const std::string& id, std::initializer_list<const char*> slots) {
+// A item: the named slots with one attachment each, called "<slot>_<id>".
+std::string ItemJson(const std::string& id, std::initializer_list<const char*> slots) {
     std::string slotList, skin;
     for (const char* slot : slots) {
         const std::string s = slot;
@@ -56,12 +56,12 @@ const std::map<std::string, std::string>& TinyRigGroups() {
     static const std::map<std::string, std::string> groups = [] {
         std::map<std::string, std::string> g;
         g["10001"] = kBody;
-        g["1001"] = Piece("1001", {"bang", "bang_colour"});
-        g["1001b"] = Piece("1001b", {"hairback"});
-        g["2001"] = Piece("2001", {"dress_body", "dress_armR_down", "dress_armR_up", "dress_armL_up", "dress_armL_down"});
-        g["2002"] = Piece("2002", {"dress_body", "dress_armR_up"});
-        g["3001"] = Piece("3001", {"coat_body"});
-        g["5001"] = Piece("5001", {"lsts_body", "lsts_armR_up", "lsts_armR_down", "lsts_armL_up", "lsts_armL_down"});
+        g["1001"] = ItemJson("1001", {"bang", "bang_colour"});
+        g["1001b"] = ItemJson("1001b", {"hairback"});
+        g["2001"] = ItemJson("2001", {"dress_body", "dress_armR_down", "dress_armR_up", "dress_armL_up", "dress_armL_down"});
+        g["2002"] = ItemJson("2002", {"dress_body", "dress_armR_up"});
+        g["3001"] = ItemJson("3001", {"coat_body"});
+        g["5001"] = ItemJson("5001", {"lsts_body", "lsts_armR_up", "lsts_armR_down", "lsts_armL_up", "lsts_armL_down"});
         // "wings" is not a slot of the body; "ghost" names an attachment its skin lacks.
         g["4001"] = R"({"name": "4001", "bones": [{"name": "root"}],
           "slots": [{"name": "wings", "bone": "root", "attachment": "wing"},

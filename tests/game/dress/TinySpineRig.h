@@ -8,7 +8,7 @@
 namespace dress_test {
 
 // A tiny synthetic character in the skeleton runtime's format: the base
-// body "10001" and pieces named by dress id. The body lacks "handR2" to
+// body "10001" and items named by dress id. The body lacks "handR2" to
 // "handR4", "handL2" to "handL4" and "hairback_colour".
 //   1001 hair (+ 1001b back hair), 2001 dress with four arms, 2002 dress
 //   with one arm, 3001 coat, 4001 skirt (one slot the body lacks, one
