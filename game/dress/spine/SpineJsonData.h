@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-// One slot and the attachment a item puts in it (the key is spelled "soltname").
+// One slot and the attachment an item puts in it (the key is spelled "soltname").
 struct AttachJsonData {
     std::string soltname;
     std::string attachname;

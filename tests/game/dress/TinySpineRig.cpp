@@ -36,7 +36,7 @@ const char* kBody = R"({
   }
 })";
 
-// A item: the named slots with one attachment each, called "<slot>_<id>".
+// An item: the named slots with one attachment each, called "<slot>_<id>".
 std::string ItemJson(const std::string& id, std::initializer_list<const char*> slots) {
     std::string slotList, skin;
     for (const char* slot : slots) {
