@@ -184,7 +184,8 @@ std::vector<int> DressBodyData::RandomCandidates(int bigID) {
 }
 
 int DressBodyData::RandomDressForBigID(int bigID) {
-    const int* id = Pick(RandomCandidates(bigID));
+    const std::vector<int> candidates = RandomCandidates(bigID);
+    const int* id = Pick(candidates);
     return id ? *id : 0;
 }
 
