@@ -138,6 +138,23 @@ TEST_F(HeadlessRender, HoleMaterialDimsAroundItsHoleAndGreyDesaturates) {
     EXPECT_EQ(Pixel(100, 100), Rgb(0, 0, 0));
 }
 
+TEST_F(HeadlessRender, UprightImagesDrawOverTurnedOnesInTreeOrder) {
+    // The turned image takes another drawing path than the upright one on top of it.
+    auto place = [&](const char* name, engine::Color c, float degrees) {
+        engine::Node* n = engine::Node::Create(name, root_);
+        n->SetAnchors({0, 0}, {0, 0});
+        n->SetAnchoredPosition({700, 300});
+        n->SetSizeDelta({300, 300});
+        n->SetLocalRotationZ(degrees);
+        n->AddComponent<engine::Image>()->color = c;
+    };
+    place("turned", {1, 0, 0, 1}, 45);
+    place("cover", {0, 0, 1, 1}, 0);
+    runtime_->Step(1.f / 60);
+    EXPECT_EQ(Pixel(350, 810), Rgb(0, 0, 255));  // the centre: both cover it
+    EXPECT_EQ(Pixel(350, 715), Rgb(255, 0, 0));  // the turned one's top corner, above the cover
+}
+
 TEST(NullRenderer, DrawsNothingAndCapturesNothing) {
     auto r = render::CreateNullRenderer();
     std::vector<uint32_t> px;
