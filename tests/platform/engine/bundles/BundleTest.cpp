@@ -142,7 +142,7 @@ TEST(GeneratedContentTest, TheBaseCharacterSoundsAndPicturesLoad) {
     uint32_t px = coin->texture->At(32, 20);
     EXPECT_EQ(px >> 24, 255u);
     EXPECT_GT(px & 0xFF, 200u);
-    auto thumb = cache.Load<engine::Sprite>("thumb/Hair", "71000001");
+    auto thumb = cache.Load<engine::Sprite>("thumb/Hair", "71000201");
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->size(), engine::Vec2(128, 128));
 }
