@@ -143,10 +143,10 @@ void GardenTools::ForgetDeadTexts() {
     std::erase_if(animDic, [](const auto& e) { return !e.second.text; });
 }
 
-void GardenTools::AddOldColor(const engine::Text* text, engine::Color color) {
+void GardenTools::AddOldColor(engine::Text* text, engine::Color color) {
     if (!text) return;
     ForgetDeadTexts();
-    OldColor.try_emplace(text, TextColor{const_cast<engine::Text*>(text), color});
+    OldColor.try_emplace(text, TextColor{text, color});
 }
 
 bool GardenTools::ChangeTextColor(engine::Text* text, const std::string& dataStr, int num) {

@@ -111,7 +111,7 @@ public:
     // False (and the warning colour) while the saved int `dataStr` is below `num`.
     bool ChangeTextColor(engine::Text* text, const std::string& dataStr, int num);
     // Keeps the first colour given for a text.
-    void AddOldColor(const engine::Text* text, engine::Color color);
+    void AddOldColor(engine::Text* text, engine::Color color);
     engine::Vec2 GetContentSize(engine::Node* rect, const engine::ContentSizeFitter* contentSizeFitter);
     static float HandleSelfFittingAlongAxis(int axis, engine::Node* rect, const engine::ContentSizeFitter* contentSizeFitter);
 
