@@ -20,6 +20,9 @@ LanguageFixture::~LanguageFixture() {
 }
 
 void LanguageFixture::Start() {
+    // Whatever an earlier test left in the framework singletons is not ours.
+    TZ::CommonData::SetInstance(nullptr);
+    TZ::Tools::SetInstance(nullptr);
     engine::RuntimeOptions o;
     o.dataDir = data.path();
     o.resourceRoots = {overrides.path(), std::filesystem::path(QUEN_SOURCE_DIR) / "content/Resources"};
