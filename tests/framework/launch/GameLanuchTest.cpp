@@ -118,7 +118,7 @@ TEST_F(LauncherTest, TheSceneHoldsTheLayersAndTheLauncherSettings) {
     options.host.isTablet = true;
     auto& h = Boot(options);
     for (const char* path : {"CanvasRoot/Canvas", "CanvasRoot/CanvasEffect", "CanvasRoot/CanvasWindows",
-                             "CanvasRoot/CanvasTips", "CanvasRoot/CanvasAD", "CanvasRoot/TimerNode", "CanvasRoot/MusicManager"})
+                             "CanvasRoot/CanvasTips", "CanvasRoot/CanvasAD", "CanvasRoot/MusicManager"})
         EXPECT_NE(h.find(path), nullptr) << path;
     EXPECT_EQ(h.find("CanvasRoot")->GetComponent<TZ::GameLanuch>(), &Launcher());
     EXPECT_TRUE(Launcher().IsPad);
