@@ -37,6 +37,13 @@ struct ClickCase {
     std::string expectClicked;  // "" when no button may get the click
 };
 
+void MaskOver(engine::Node* scene) {
+    engine::Node* mask = engine::Node::Create("mask", scene);
+    mask->SetSizeDelta({100, 100});
+    mask->AddComponentByName("RectMask2D");
+    scene->Find("over")->SetParent(mask);
+}
+
 class ClickRouting : public UiFixture, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ClickRouting, GoesToTheExpectedButton) {
@@ -69,24 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"RaycastTargetOffIsNoHit",
                   [](engine::Node* s) { s->Find("over")->GetComponent<engine::Image>()->raycastTarget = false; }, {0, 0},
                   "under"},
-        ClickCase{"OutsideARectMaskTheMaskedChildIsNotHit",
-                  [](engine::Node* s) {
-                      // "over" is moved under a 100×100 mask; the tap is inside
-                      // "over" but outside the mask.
-                      engine::Node* mask = engine::Node::Create("mask", s);
-                      mask->SetSizeDelta({100, 100});
-                      mask->AddComponentByName("RectMask2D");
-                      s->Find("over")->SetParent(mask);
-                  },
-                  {120, 0}, "under"},
-        ClickCase{"InsideARectMaskTheMaskedChildIsHit",
-                  [](engine::Node* s) {
-                      engine::Node* mask = engine::Node::Create("mask", s);
-                      mask->SetSizeDelta({100, 100});
-                      mask->AddComponentByName("RectMask2D");
-                      s->Find("over")->SetParent(mask);
-                  },
-                  {20, 0}, "over"},
+        // "over" moved under a 100×100 mask: a tap inside "over" but outside
+        // the mask falls through.
+        ClickCase{"OutsideARectMaskTheMaskedChildIsNotHit", MaskOver, {120, 0}, "under"},
+        ClickCase{"InsideARectMaskTheMaskedChildIsHit", MaskOver, {20, 0}, "over"},
         ClickCase{"FilterBlocksOutsideItsTarget",
                   [](engine::Node* s) {
                       engine::Node* blocker = engine::Node::Create("blocker", s);
