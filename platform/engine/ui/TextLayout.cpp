@@ -1,5 +1,6 @@
 #include "platform/engine/ui/TextLayout.h"
 
+#include "platform/engine/ui/LineBreaks.h"
 #include "platform/engine/ui/TextBackend.h"
 #include "platform/engine/ui/Utf8.h"
 
@@ -12,27 +13,34 @@ struct Token {
     enum Kind { Word, Space, Newline } kind;
 };
 
+void AddSegment(std::vector<Token>& out, const std::string& segment, size_t style) {
+    // A break opportunity's segment is a word followed by its spaces.
+    size_t end = segment.find_last_not_of(" \t");
+    if (end == std::string::npos) {
+        out.push_back({" ", style, Token::Space});
+        return;
+    }
+    out.push_back({segment.substr(0, end + 1), style, Token::Word});
+    for (size_t i = end + 1; i < segment.size(); ++i) out.push_back({" ", style, Token::Space});
+}
+
 std::vector<Token> Tokenize(const std::vector<StyledRun>& runs) {
     std::vector<Token> out;
     for (size_t s = 0; s < runs.size(); ++s) {
-        Token cur{"", s, Token::Word};
-        auto flush = [&] {
-            if (!cur.text.empty()) out.push_back(cur);
-            cur.text.clear();
-        };
-        for (char32_t c : DecodeUtf8(runs[s].text)) {
-            if (c == U'\n') {
-                flush();
-                out.push_back({"", s, Token::Newline});
-                continue;
+        const std::string& text = runs[s].text;
+        size_t lineStart = 0;
+        while (lineStart <= text.size()) {
+            size_t newline = text.find('\n', lineStart);
+            std::string line = text.substr(lineStart, newline == std::string::npos ? std::string::npos : newline - lineStart);
+            size_t from = 0;
+            for (size_t to : LineBreakOffsets(line)) {
+                if (to > from) AddSegment(out, line.substr(from, to - from), s);
+                from = to;
             }
-            Token::Kind kind = (c == U' ' || c == U'\t') ? Token::Space : Token::Word;
-            if (kind != cur.kind || IsWideCodepoint(c)) flush();
-            cur.kind = kind;
-            AppendUtf8(cur.text, c == U'\t' ? U' ' : c);
-            if (IsWideCodepoint(c)) flush();
+            if (newline == std::string::npos) break;
+            out.push_back({"", s, Token::Newline});
+            lineStart = newline + 1;
         }
-        flush();
     }
     return out;
 }
@@ -77,10 +85,12 @@ TextLayout TextLayout::Build(const std::vector<StyledRun>& runs, float baseSize,
         float size = sizeOf(t.style);
         float w = backend.MeasureWidth(t.text, size);
         if (maxWidth > 0 && w > maxWidth && t.kind == Token::Word) {
-            for (char32_t c : DecodeUtf8(t.text)) {
-                std::string one;
-                AppendUtf8(one, c);
-                place(one, t.style, backend.MeasureWidth(one, size), false);
+            // Too long for any line: cut between characters, marks kept on their letter.
+            size_t from = 0;
+            for (size_t to : CharacterBreakOffsets(t.text)) {
+                std::string one = t.text.substr(from, to - from);
+                from = to;
+                if (!one.empty()) place(one, t.style, backend.MeasureWidth(one, size), false);
             }
             continue;
         }

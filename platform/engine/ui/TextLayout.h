@@ -29,8 +29,9 @@ struct TextLayout {
     float height = 0;  // all lines
 
     // Breaks the runs into lines no wider than `maxWidth` (none when <= 0),
-    // at spaces and between East Asian characters; a word too long for a
-    // line is broken between characters. '\n' always breaks.
+    // where Unicode allows a line break (spaces, between East Asian
+    // characters, between Thai words); a word too long for a line is broken
+    // between characters. '\n' always breaks.
     static TextLayout Build(const std::vector<StyledRun>& runs, float baseSize, float maxWidth, float lineSpacing,
                             TextBackend& backend);
 };
