@@ -3,6 +3,9 @@
 # headers are included as "platform/engine/Node.h".
 function(quen_library name dir)
   cmake_parse_arguments(Q "" "" "PUBLIC_DEPS" ${ARGN})
+  # Remembered for the layering check (quen_write_layers).
+  string(REPLACE ";" " " deps_text "${Q_PUBLIC_DEPS}")
+  set_property(GLOBAL APPEND PROPERTY QUEN_LAYER_LINES "${name} ${dir} ${deps_text}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -40,4 +43,13 @@ function(quen_link_game target)
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
   endforeach()
   target_link_libraries(${target} PRIVATE quen_app_core)
+endfunction()
+
+# Writes <build>/layers.txt, one line per library: "name folder deps...".
+# A test reads it and checks that no source includes a header of a layer its
+# library may not use.
+function(quen_write_layers)
+  get_property(lines GLOBAL PROPERTY QUEN_LAYER_LINES)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}\n")
 endfunction()
