@@ -71,6 +71,11 @@ int RunWindow(Game& game, const AppOptions& options) {
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.SetFocus(false);
                     else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.SetFocus(true);
+                    else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        // The canvases fit the new screen and the scalers lay it out again.
+                        rt.screen().width = std::max(e.window.data1, 1);
+                        rt.screen().height = std::max(e.window.data2, 1);
+                    }
                     break;
                 default: break;
             }
