@@ -3,6 +3,7 @@
 #include "framework/assets/LoaderManager.h"
 #include "framework/events/EventCenter.h"
 #include "framework/panels/PanelController.h"
+#include "framework/utils/Helper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -23,13 +24,6 @@ constexpr float kPressSeconds = 0.1f;
 std::string ViewName(const std::string& panelName) {
     auto dot = panelName.rfind('.');
     return dot == std::string::npos ? panelName : panelName.substr(dot + 1);
-}
-
-void SetShown(engine::CanvasGroup* cg, bool isShow) {
-    if (!cg) return;
-    cg->blocksRaycasts = isShow;
-    cg->interactable = isShow;
-    cg->alpha = isShow ? 1.f : 0.f;
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ void PanelBase::OnShow(const PanelParams&) { EventCenter::Broadcast(::EventType:
 void PanelBase::OpenAnimation() {
     OnShowing();
     if (auto* view = panelTransform.get()) view->SetAsLastSibling();
-    SetShown(canvasGroup.get(), true);
+    Helper::SetActive(canvasGroup.get(), true);
     OnShowed();
 }
 
@@ -61,7 +55,7 @@ void PanelBase::CloseAnimation() {
     // The name outlives a Destroy of this component within the step.
     const std::string name = PanelName();
     OnClosing();
-    SetShown(canvasGroup.get(), false);
+    Helper::SetActive(canvasGroup.get(), false);
     OnClosed();
     DestroyThisPanelObj();
     EventCenter::Broadcast(::EventType::CloseUI, name);

@@ -5,6 +5,7 @@
 #include "framework/utils/IGlobalSave.h"
 #include "framework/utils/WallClock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 namespace TZ {
 namespace {
@@ -34,6 +35,13 @@ void Helper::SetNewDay(const std::string& Type) {
     engine::DateTime today = WallClock().LocalNow();
     today.hour = today.minute = today.second = today.millisecond = 0;
     save->SaveDateTime(Type, today);
+}
+
+void Helper::SetActive(engine::CanvasGroup* cg, bool isShow) {
+    if (!cg) return;
+    cg->blocksRaycasts = isShow;
+    cg->interactable = isShow;
+    cg->alpha = isShow ? 1.f : 0.f;
 }
 
 }  // namespace TZ
