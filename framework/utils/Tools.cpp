@@ -7,7 +7,11 @@
 #include "framework/utils/HostClasses.h"
 #include "framework/utils/IGlobalSave.h"
 #include "framework/utils/WallClock.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PathResolver.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/bundles/BundleCache.h"
 #include "platform/host/Bridge.h"
 
 namespace TZ {
@@ -67,6 +71,22 @@ bool Tools::RequestAndroidPermission(const std::string& permission, int minAndro
 }
 
 int Tools::GetAndroidSDKVersion() { return host::Bridge::Get().CallInt(kHostUtilsClass, "GetAndroidVersion"); }
+
+std::string Tools::GetTextForStreamingAssets(const std::string& path) {
+    return GetTextForStreamingAssets(path, engine::Runtime::Current().bundles().root());
+}
+
+std::string Tools::GetTextForStreamingAssets(const std::string& path, const std::filesystem::path& root) {
+    // Locations are written "/Folder/File" below the streaming root.
+    const std::string name = path.substr(std::min(path.find_first_not_of('/'), path.size()));
+    std::optional<std::string> text;
+    if (auto file = engine::ResolveInside(root, name)) text = engine::AtomicFile::Read(*file);
+    if (!text) {
+        engine::LogError("error : " + path);
+        return {};
+    }
+    return *text;
+}
 
 std::string Tools::GetUTCTime() {
     double seconds = static_cast<double>(WallClock().NowUnixMs()) / 1000.0 - 28800.0;

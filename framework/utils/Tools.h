@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ public:
 
     // Whole seconds since 1970-01-01 08:00 UTC, halves to even, as text.
     static std::string GetUTCTime();
+    // The whole file at `path` inside the streaming assets (or `root`);
+    // "" with the log "error : <path>" when it cannot be read. Paths come
+    // from data, so only names inside the folder are read.
+    static std::string GetTextForStreamingAssets(const std::string& path);
+    static std::string GetTextForStreamingAssets(const std::string& path, const std::filesystem::path& root);
     // True while the global save's "IDFAtimes" is 0 or less.
     bool checkIDFA();
 

@@ -1,18 +1,15 @@
 #include "game/dress/spine/SpineManager.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "framework/assets/LoaderManager.h"
 #include "framework/launch/GameLanuch.h"
 #include "framework/tables/TableManager.h"
+#include "framework/utils/Tools.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/ConstClass.h"
 #include "game/dress/GameStartSteps.h"
 #include "game/dress/spine/SpineFileListData.h"
 #include "game/dress/spine/SpineItem.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/PathResolver.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/bundles/BundleCache.h"
 #include "platform/skeleton/AnimationState.h"
@@ -23,19 +20,9 @@ QUEN_GAME_START_STEP(SpineManager, [] { SpineManager::GetInstance().Init(); });
 namespace {
 
 // The text of a file of the streaming assets' dress folder; empty (logged)
-// when it cannot be read. Names come from data, so they stay inside the folder.
+// when it cannot be read.
 std::string ReadDressFile(const std::filesystem::path& streamingRoot, const std::string& name) {
-    const auto folder = streamingRoot / ConstClass::SpineDressJson;
-    const auto file = engine::ResolveInside(folder, name);
-    std::ifstream in;
-    if (file) in.open(*file, std::ios::binary);
-    if (!in) {
-        engine::LogError("error : " + (folder / name).string());
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return TZ::Tools::GetTextForStreamingAssets("/" + std::string(ConstClass::SpineDressJson) + "/" + name, streamingRoot);
 }
 
 template <class T>
