@@ -8,6 +8,7 @@
 #include "framework/save/LocalDataManager.h"
 #include "framework/tables/TableManager.h"
 #include "framework/tables/TableTools.h"
+#include "framework/ui/GMActions.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/ConstClass.h"
 #include "game/dress/DressBodyData.h"
@@ -34,6 +35,9 @@ bool Contains(const std::vector<int>& list, int id) { return std::find(list.begi
 
 void DressData::Init() {
     TZ::GameData::Instance().isInit = true;
+    auto& gm = GMActions::Instance();
+    gm.isCleanAll = [] { return DressBodyData::GetInstance().IsCleanAll; };
+    gm.setCleanAll = [](bool on) { DressBodyData::GetInstance().IsCleanAll = on; };
     auto& tables = TZ::TableManager::Instance();
     tables.LoadTable(AssetPath::DressUpTable, DressUpTableDic);
     tables.LoadTable(AssetPath::FilePathTable, FilePathTableDic);

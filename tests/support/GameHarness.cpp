@@ -49,6 +49,7 @@ void GameHarness::Start() {
     config.height = options_.height;
     config.host = options_.host;
     config.scene = options_.scene;
+    config.gm = options_.gm;
     config.render = options_.render ? app::GameConfig::Render::Offscreen : app::GameConfig::Render::Null;
     game_ = std::make_unique<app::Game>(config);
     if (options_.boot) {

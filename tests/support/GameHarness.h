@@ -21,6 +21,7 @@ struct HarnessOptions {
     host::SimHostSettings host;
     bool boot = true;                      // load the launch scene
     bool render = false;                   // offscreen pixels (slower); off = null renderer
+    bool gm = false;                       // as `quenbrook --gm`
     std::string scene = "Scenes/Launch";
     int64_t startUnixMs = 1767225600000;   // 2026-01-01 00:00 UTC
 };

@@ -3,6 +3,7 @@
 #include "framework/assets/LoaderManager.h"
 #include "framework/launch/GameLanuch.h"
 #include "framework/tables/TableManager.h"
+#include "framework/ui/GMActions.h"
 #include "framework/utils/Tools.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/ConstClass.h"
@@ -47,7 +48,10 @@ const skeleton::Animation* FindAnimation(SpineItem& character, const std::string
 
 }  // namespace
 
-void SpineManager::Init() { TZ::TableManager::Instance().LoadTable(AssetPath::ClashTable, ClashTable); }
+void SpineManager::Init() {
+    TZ::TableManager::Instance().LoadTable(AssetPath::ClashTable, ClashTable);
+    GMActions::Instance().pauseSpine = [] { SpineManager::GetInstance().DisableAni = true; };
+}
 
 void SpineManager::InitSpineDressTable() { InitSpineDressTable(engine::Runtime::Current().bundles().root()); }
 

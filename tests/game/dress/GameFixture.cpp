@@ -6,7 +6,9 @@
 #include "framework/panels/PanelController.h"
 #include "framework/save/GameData.h"
 #include "framework/save/LocalDataManager.h"
+#include "framework/ui/GMActions.h"
 #include "game/dress/DailyDataManager.h"
+#include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/dress/spine/SpineManager.h"
@@ -23,6 +25,8 @@ void ResetGameState() {
     DailyDataManager::SetInstance(nullptr);
     DressData::SetInstance(nullptr);
     SpineManager::SetInstance(nullptr);
+    DressBodyData::SetInstance(nullptr);
+    GMActions::SetInstance(nullptr);
 }
 
 void GameFixture::SetUp() { ResetGameState(); }

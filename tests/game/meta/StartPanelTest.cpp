@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "game/dress/DressBodyData.h"
+#include "game/dress/spine/SpineManager.h"
+#include "platform/engine/Node.h"
+#include "tests/game/dress/GameFixture.h"
+
+namespace {
+
+class StartPanelTest : public dress_test::GameFixture {};
+
+constexpr const char* kGMButton = "CanvasRoot/Canvas/StartPanel/GMButton";
+
+// The debug panel sits on whichever layer the panel system gave it.
+engine::Node* FindGMPanel(testing_support::GameHarness& h) {
+    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips", "CanvasAD"})
+        if (auto* n = h.find(std::string("CanvasRoot/") + layer + "/GMPanel")) return n;
+    return nullptr;
+}
+
+TEST_F(StartPanelTest, TheDebugEntryIsHiddenUnlessTheBuildAsksForIt) {
+    auto& h = Boot();
+    h.advance(0.5);
+    ASSERT_NE(h.find(kGMButton), nullptr);
+    EXPECT_FALSE(h.find(kGMButton)->activeInHierarchy());
+}
+
+TEST_F(StartPanelTest, WithGmTheEntryOpensTheDebugPanelWhoseButtonsReachTheirOwners) {
+    testing_support::HarnessOptions options;
+    options.gm = true;
+    auto& h = Boot(options);
+    h.advance(0.5);
+    h.tap(kGMButton);
+    h.advance(0.5);
+    engine::Node* panel = FindGMPanel(h);
+    ASSERT_NE(panel, nullptr);
+    const std::string path = panel->Path();
+
+    EXPECT_FALSE(SpineManager::GetInstance().DisableAni);
+    h.tap(path + "/List/SpinePause");
+    EXPECT_TRUE(SpineManager::GetInstance().DisableAni);
+
+    const bool before = DressBodyData::GetInstance().IsCleanAll;
+    h.tap(path + "/List/Clean");
+    EXPECT_NE(DressBodyData::GetInstance().IsCleanAll, before);
+}
+
+}  // namespace
