@@ -101,8 +101,12 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
     beforeTime = now;
     // A faulty listener must not keep the save file from reaching storage.
     engine::Guarded("OnAppHome", [] { EventCenter::Broadcast(FrameEventType::OnAppHome); });
-    if (IGlobalSave* save = IGlobalSave::Get()) save->Sync();
+    IGlobalSave* save = IGlobalSave::Get();
+    if (save) save->Sync();
     for (auto& step : focusLostSteps_) engine::Guarded("focus lost step", step);
+    // The steps write play times; a process killed in the background runs no
+    // further frame to store them.
+    if (save && !focusLostSteps_.empty()) save->Sync();
 }
 
 void GameLanuch::LoadSene(const std::string& sceneName) {

@@ -212,7 +212,7 @@ TEST_F(LauncherTest, FocusLossSyncsTheSaveAndRegainReportsTheSecondsAway) {
     g_journal.clear();
     float lost = now();
     h.focus(false);
-    EXPECT_EQ(g_journal, (std::vector<std::string>{"OnAppHome", "Sync", "play time"}));
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"OnAppHome", "Sync", "play time", "Sync"}));
     EXPECT_FLOAT_EQ(Launcher().beforeTime, lost);
     h.advance(3);
     float back = now();

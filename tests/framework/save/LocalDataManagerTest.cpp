@@ -7,6 +7,7 @@
 
 #include "framework/save/EaseUse.h"
 #include "framework/save/LocalData.h"
+#include "framework/launch/GameLanuch.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/GameHarness.h"
@@ -265,6 +266,18 @@ TEST(SaveFocus, LosingFocusStoresTheGlobalFile) {
     TZ::LocalDataManager::Instance().SaveGlobleData("Orvik_GoldNum", 8);
     game.game().SetFocus(false);
     EXPECT_EQ(savefile::SaveFile(file).Read<int>("Orvik_GoldNum"), 8);
+}
+
+// The play times written by the focus-loss steps are stored at the focus
+// loss itself: a process killed in the background never runs another frame.
+TEST(SaveFocus, PlayTimesWrittenAtFocusLossAreStoredWithoutAnotherFrame) {
+    testing_support::GameHarness game;
+    TZ::GameLanuch* launcher = TZ::GameLanuch::instance.get();
+    ASSERT_NE(launcher, nullptr);
+    launcher->AddFocusLostStep([] { TZ::LocalDataManager::Instance().SaveGlobleData("Orvik_OnlineTime", 42); });
+    game.game().SetFocus(false);
+    const auto file = game.dataDir() / "GlobleData" / "GlobleData.es3";
+    EXPECT_EQ(savefile::SaveFile(file).Read<int>("Orvik_OnlineTime"), 42);
 }
 
 }  // namespace
