@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/MeshModifier.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -58,7 +59,8 @@ void Graphic::ApplyMaterial(Mesh& mesh, const Affine& world) const {
 }
 
 bool Graphic::Raycast(Vec2 screenPoint) const {
-    if (!node()->rect().Contains(node()->InverseTransformPoint(screenPoint))) return false;
+    // A collapsed (zero-scale) rect covers nothing on screen.
+    if (!RectTransformUtility::RectangleContainsScreenPoint(node(), screenPoint)) return false;
     bool ignoreParentGroups = false;
     for (const Node* n = node(); n; n = n->parent()) {
         bool stopAfter = false;

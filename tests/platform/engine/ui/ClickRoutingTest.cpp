@@ -73,6 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"NotInteractableGroupSwallowsTheClick",
                   [](engine::Node* s) { s->Find("over")->AddComponent<engine::CanvasGroup>()->interactable = false; }, {0, 0},
                   ""},
+        // Hidden by a zero scale (as the offline sign and toasts are): no rect
+        // on screen, so it takes no touch.
+        ClickCase{"ZeroScaleNodeGetsNothing",
+                  [](engine::Node* s) {
+                      engine::Node* hidden = engine::Node::Create("hidden", s);
+                      hidden->SetSizeDelta({4000, 4000});
+                      hidden->AddComponent<engine::Image>();
+                      hidden->SetLocalScale({0, 0, 0});
+                  },
+                  {0, 0}, "over"},
         ClickCase{"RaycastTargetOffIsNoHit",
                   [](engine::Node* s) { s->Find("over")->GetComponent<engine::Image>()->raycastTarget = false; }, {0, 0},
                   "under"},
