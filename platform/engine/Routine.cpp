@@ -40,17 +40,19 @@ RoutineId Runtime::StartRoutine(Component* owner, Routine routine) {
         LogWarning("routine not started: " + owner->typeName() + " is inactive");
         return 0;
     }
-    RoutineEntry entry{nextRoutineId_++, Ref<Component>(owner), routine.Release()};
+    // Listed before its first step, so a stop or a deactivation during that
+    // step finds it (the running one is released once it suspends).
+    const RoutineId id = nextRoutineId_++;
+    Routine::Handle handle = routine.Release();
+    routines_.push_back({id, Ref<Component>(owner), handle});
     RoutineId previous = runningRoutine_;
-    runningRoutine_ = entry.id;
-    entry.handle.resume();
+    runningRoutine_ = id;
+    handle.resume();
     runningRoutine_ = previous;
-    if (entry.handle.done()) {
-        entry.handle.destroy();
-        return entry.id;
-    }
-    routines_.push_back(entry);
-    return entry.id;
+    for (auto& r : routines_)
+        if (r.id == id && handle.done()) r.stopped = true;
+    SweepRoutines();
+    return id;
 }
 
 void Runtime::StopRoutine(RoutineId id) {

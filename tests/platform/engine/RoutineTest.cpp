@@ -89,6 +89,19 @@ TEST_F(RoutineTest, StoppedWithItsOwner) {
     EXPECT_EQ(rt.runtime->routineCount(), 0u);
 }
 
+TEST_F(RoutineTest, OwnerDeactivatedInTheFirstStepStopsIt) {
+    // A routine that hides its own object before its first wait.
+    owner->StartRoutine([](Owner* o) -> Routine {
+        o->node()->SetActive(false);
+        co_await engine::NextFrame();
+        o->log.push_back("ran on hidden");
+    }(owner));
+    EXPECT_EQ(rt.runtime->routineCount(), 0u);
+    owner->node()->SetActive(true);
+    rt.Step(2);
+    EXPECT_TRUE(owner->log.empty());
+}
+
 TEST_F(RoutineTest, StopByIdAndUnscaledWaitUnderTimeScaleZero) {
     auto id = owner->StartRoutine(owner->Forever());
     owner->StopRoutine(id);
