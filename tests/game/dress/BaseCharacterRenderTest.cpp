@@ -99,6 +99,11 @@ TEST_F(BaseCharacterRenderTest, TheBaseCharacterInTheDefaultOutfitDrawsItsBodyAn
     const Rgb bodyAfter = Pixel(renderer, body), bangAfter = Pixel(renderer, bang);
     EXPECT_FALSE(Near(bodyAfter, bodyBefore, 8)) << "something is drawn over the body's centre";
     EXPECT_FALSE(Near(bangAfter, bangBefore, 8)) << "the front hair is drawn";
+    // Both arms hang in front of the clothes: the two hands show the same skin.
+    const Rgb handR = Pixel(renderer, SlotCentre(*role, "handR1"));
+    const Rgb handL = Pixel(renderer, SlotCentre(*role, "handL1"));
+    EXPECT_TRUE(Near(handR, handL, 8)) << "right hand " << handR.r << "," << handR.g << "," << handR.b << " left hand "
+                                       << handL.r << "," << handL.g << "," << handL.b;
     // The hair is tinted brown (6B3E26): red over green over blue.
     EXPECT_GT(bangAfter.r, bangAfter.g);
     EXPECT_GT(bangAfter.g, bangAfter.b);
