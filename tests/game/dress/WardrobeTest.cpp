@@ -180,6 +180,24 @@ TEST_F(Wardrobe, CleanResetLeavesOnlyTheBody) {
     EXPECT_EQ(role.BodyColorID(), "FFFFFF");
 }
 
+// The face is a wardrobe item, not skin: the skin colour leaves it alone and
+// clearing the character takes it off with the other items.
+TEST_F(Wardrobe, TheFaceIsNotASkinSlot) {
+    Boot();
+    auto& role = MakeRole();
+    body().InitDefauleBodyData();
+    ASSERT_TRUE(Shows(role, "face"));
+    role.BodyColorID("C68A64");
+    const engine::Color face = role.GetSlot("face")->color;
+    EXPECT_EQ(face.r, 1.f);
+    EXPECT_EQ(face.g, 1.f);
+    EXPECT_EQ(face.b, 1.f);
+    EXPECT_NE(role.GetSlot("head")->color.b, 1.f) << "the head is skin";
+    role.ClearAllSlot();
+    EXPECT_FALSE(Shows(role, "face"));
+    EXPECT_TRUE(Shows(role, "head"));
+}
+
 TEST_F(Wardrobe, RandomOutfitStartsFromAnEmptyRecordAndFallbackIsWornToo) {
     Boot();
     auto& role = MakeRole();
