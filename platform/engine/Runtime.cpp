@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "platform/engine/Guard.h"
 #include "platform/engine/Node.h"
@@ -96,6 +97,7 @@ void Runtime::Step(float dt) {
     time_.realtimeSinceStartup += dt;
     if (auto* fake = dynamic_cast<FakeClock*>(clock_.get())) fake->AdvanceSeconds(dt);
 
+    inStep_ = true;
     input_.BeginFrame();
     RunStage(Stage::Input);
     RunStage(Stage::HostMessages);
@@ -115,6 +117,11 @@ void Runtime::Step(float dt) {
     RunRoutines(true);
     inEndOfFrame_ = false;
     FlushDestroys();
+    inStep_ = false;
+    if (!pendingScene_.empty()) {
+        const std::string scene = std::exchange(pendingScene_, {});
+        if (auto tpl = resources_.LoadTemplate(scene)) SwapScene(scene, *tpl);
+    }
     RunStage(Stage::Destroy);
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const HookEntry& h) { return !h.hook; }), hooks_.end());
@@ -178,12 +185,17 @@ bool Runtime::LoadScene(const std::string& scenePath) {
         LogError("scene not found: " + scenePath);
         return false;
     }
+    if (inStep_) pendingScene_ = scenePath;
+    else SwapScene(scenePath, *tpl);
+    return true;
+}
+
+void Runtime::SwapScene(const std::string& scenePath, const nlohmann::json& tpl) {
     for (auto& r : roots_)
         if (!r->dontDestroyOnLoad_) Destroy(r.get());
     FlushDestroys();
     sceneName_ = scenePath;
-    Instantiate(*tpl, nullptr, scenePath);
-    return true;
+    Instantiate(tpl, nullptr, scenePath);
 }
 
 void Runtime::Destroy(Node* node) {

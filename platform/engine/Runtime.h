@@ -98,6 +98,8 @@ public:
     Node* Find(std::string_view path) const;
     // Destroys every root not marked to survive, then instantiates the
     // scene template as the new root. False when the template is missing.
+    // Called during a frame, the swap waits for the frame's end, as a
+    // destroy does, so the caller's objects outlive the call.
     bool LoadScene(const std::string& scenePath);
     const std::string& sceneName() const { return sceneName_; }
     void DontDestroyOnLoad(Node* node);
@@ -145,6 +147,7 @@ private:
     void RunRoutines(bool endOfFrame);
     bool StepRoutine(RoutineEntry& entry, bool endOfFrame);
     void DestroyNow(Node* node);
+    void SwapScene(const std::string& scenePath, const nlohmann::json& tpl);
     void SweepRoutines();
     bool IsStopped(RoutineId id) const;
     void ReleaseRoutine(RoutineEntry& entry);
@@ -172,6 +175,8 @@ private:
     std::vector<HookEntry> hooks_;
     int nextHookId_ = 1;
     bool inEndOfFrame_ = false;
+    bool inStep_ = false;
+    std::string pendingScene_;  // loaded at the end of this frame
     int awakeSuspended_ = 0;
     RoutineId runningRoutine_ = 0;
     int routinePass_ = 0;

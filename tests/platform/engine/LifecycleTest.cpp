@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Template.h"
 #include "tests/platform/engine/EngineTestSupport.h"
@@ -72,6 +75,29 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(nodeRef);
     EXPECT_FALSE(compRef);
     EXPECT_EQ(compRef.get(), nullptr);
+}
+
+TEST_F(LifecycleTest, SceneLoadedDuringAFrameReplacesTheOldOneAtItsEnd) {
+    // Loads the next scene from its own Update, then goes on in that call.
+    struct Switcher : Recorder {
+        void Update() override {
+            engine::Runtime::Current().LoadScene("Scenes/Next");
+            Calls().push_back("after load");
+        }
+    };
+    const auto root = rt.dir.path() / "Resources";
+    std::filesystem::create_directories(root / "Scenes");
+    std::ofstream(root / "Scenes" / "Next.json")
+        << R"({"name": "Next", "components": [{"type": "Test.Recorder", "tag": "next"}]})";
+    rt.runtime->resources().AddRoot(root);
+    engine::Node::Create("Old")->AddComponent<Switcher>()->tag = "old";
+    Recorder::Calls().clear();
+    rt.Step();
+    EXPECT_EQ(Recorder::Calls(), (Calls{"old.Start", "after load", "old.LateUpdate", "old.OnDisable", "old.OnDestroy",
+                                        "next.Awake", "next.OnEnable"}));
+    EXPECT_EQ(rt.runtime->Find("Old"), nullptr);
+    EXPECT_NE(rt.runtime->Find("Next"), nullptr);
+    EXPECT_EQ(rt.runtime->sceneName(), "Scenes/Next");
 }
 
 TEST_F(LifecycleTest, TemplateWakesAfterTheWholeTreeExists) {
