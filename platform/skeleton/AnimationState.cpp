@@ -84,33 +84,37 @@ TrackEntryPtr AnimationState::GetCurrent(int track) const {
 void AnimationState::Update(float dt) {
     dt *= timeScale;
     if (dt <= 0) return;
-    for (size_t i = 0; i < tracks_.size(); ++i) Play(tracks_[i], dt);
+    // Tracks made by callbacks wait for the next update.
+    for (size_t i = 0, n = tracks_.size(); i < n; ++i) Play(i, dt);
 }
 
-void AnimationState::Play(Track& track, double dt) {
-    while (dt > 0 && track.current) {
-        TrackEntryPtr entry = track.current;  // callbacks may replace it
+void AnimationState::Play(size_t index, double dt) {
+    // Looked up again after callbacks: one that starts a new track moves them.
+    auto track = [&]() -> Track& { return tracks_[index]; };
+    while (dt > 0 && track().current) {
+        TrackEntryPtr entry = track().current;  // callbacks may replace it
         if (!entry->started) {
-            double wait = std::min(dt, track.delayLeft);
-            track.delayLeft -= wait;
+            double wait = std::min(dt, track().delayLeft);
+            track().delayLeft -= wait;
             dt -= wait;
-            if (track.delayLeft > kEpsilon) return;
+            if (track().delayLeft > kEpsilon) return;
             entry->started = true;
         }
         // The next entry starts once this one has ended plus the next's delay.
-        double switchAt = track.queue.empty() ? INFINITY : entry->duration() + track.queue.front()->delay;
+        double switchAt = track().queue.empty() ? INFINITY : entry->duration() + track().queue.front()->delay;
         double toSwitch = std::max(switchAt - entry->trackTime, 0.0);
         bool switching = dt >= toSwitch - kEpsilon;
         double step = std::min(dt, toSwitch);
         Advance(*entry, switching ? switchAt : entry->trackTime + step);
         dt -= step;
-        if (track.current != entry) return;  // a callback set something new
+        Track& t = track();
+        if (t.current != entry) return;  // a callback set something new
         if (!switching) return;
-        Cut(track);
-        track.current = track.queue.front();
-        track.queue.pop_front();
-        track.current->started = true;
-        track.delayLeft = 0;
+        Cut(t);
+        t.current = t.queue.front();
+        t.queue.pop_front();
+        t.current->started = true;
+        t.delayLeft = 0;
         if (dt <= 0) return;
     }
 }

@@ -65,7 +65,7 @@ private:
     };
     const Animation* Find(const std::string& name) const;
     Track& TrackAt(int track);
-    void Play(Track& track, double dt);
+    void Play(size_t track, double dt);
     void Advance(TrackEntry& entry, double to);  // fires what it crosses
     void Cut(Track& track);
 

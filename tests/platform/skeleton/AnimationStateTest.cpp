@@ -80,6 +80,17 @@ TEST_F(AnimationStateTest, SetAnimationReplacesAndDropsTheQueue) {
     EXPECT_EQ(Playing(), "pose1");
 }
 
+TEST_F(AnimationStateTest, ACompletionThatStartsAnotherTrackKeepsThisTrackGoing) {
+    auto pose = state.SetAnimation(0, "pose1", false);
+    ASSERT_NE(pose, nullptr);
+    pose->onComplete = [this](TrackEntry&) { state.SetAnimation(3, "stand", true); };
+    state.AddAnimation(0, "stand", true, 0);
+    Frames(10);  // the pose's 0.5 s
+    EXPECT_EQ(Playing(), "stand");
+    ASSERT_NE(state.GetCurrent(3), nullptr);
+    EXPECT_EQ(state.GetCurrent(3)->animation->name, "stand");
+}
+
 TEST_F(AnimationStateTest, ANonLoopingEntryHoldsItsLastFrame) {
     Watch(state.SetAnimation(0, "pose1", false));
     int events = 0;
