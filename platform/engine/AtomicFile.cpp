@@ -53,8 +53,12 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        LogError("flush failed for " + path.string() + ": " + std::strerror(errno));
+    // Close whatever the flush says, so a failed flush leaks no handle.
+    const bool flushed = ::fsync(fd) == 0;
+    const int flushErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!flushed || !closed) {
+        LogError("flush failed for " + path.string() + ": " + std::strerror(flushed ? errno : flushErrno));
         ::unlink(temp.c_str());
         return false;
     }
@@ -62,6 +66,12 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         LogError("rename failed for " + path.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
+    }
+    // The rename itself reaches the disk only with its folder.
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+    if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }
