@@ -61,6 +61,7 @@ TEST(LayeringTest, NoLibraryIncludesALayerItMayNotUse) {
         std::set<std::string> allowed;
         Reach(libs, name, allowed);
         const fs::path root = fs::path(QUEN_SOURCE_DIR) / lib.folder;
+        if (!fs::is_directory(root)) continue;  // a layer with no sources yet
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const auto ext = entry.path().extension();
             if (ext != ".h" && ext != ".cpp") continue;
