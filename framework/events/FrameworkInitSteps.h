@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-#include <functional>
-#include <string>
+#include "framework/utils/SlotSteps.h"
 
 namespace TZ {
 
@@ -16,21 +14,7 @@ enum class FrameworkInitSlot {
     SDKManager = 3,       // TZ.SDKManager.Init
 };
 
-class FrameworkInitSteps {
-public:
-    static constexpr int kSlotCount = 4;
-    struct Step {
-        std::string name;  // empty: nothing registered in this slot
-        std::function<void()> run;
-    };
-    using Table = std::array<Step, kSlotCount>;
-
-    // A later registration of the same slot replaces the earlier one.
-    static bool Register(FrameworkInitSlot slot, std::string name, std::function<void()> run);
-    static const Step& Get(FrameworkInitSlot slot);
-    // Puts in a whole table and returns the old one (tests run fake steps).
-    static Table Swap(Table table);
-};
+using FrameworkInitSteps = SlotSteps<FrameworkInitSlot, 4>;
 
 }  // namespace TZ
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-#include <functional>
-#include <string>
+#include "framework/utils/SlotSteps.h"
 
 // The game's start steps in their fixed order. Each data singleton
 // registers its own Init from its own file (QUEN_GAME_START_STEP), so the
@@ -23,23 +21,11 @@ enum class GameStartSlot {
     GuideManager,
 };
 
-class GameStartSteps {
+class GameStartSteps : public TZ::SlotSteps<GameStartSlot, 13> {
 public:
     static constexpr int kDataSlotCount = 12;  // GameData .. LuckyWheelManager
-    static constexpr int kSlotCount = 13;
-    struct Step {
-        std::string name;  // empty: nothing registered in this slot
-        std::function<void()> run;
-    };
-    using Table = std::array<Step, kSlotCount>;
-
-    // A later registration of the same slot replaces the earlier one.
-    static bool Register(GameStartSlot slot, std::string name, std::function<void()> run);
-    static const Step& Get(GameStartSlot slot);
     // Runs the step of `slot`; an empty slot is logged and skipped.
     static void Run(GameStartSlot slot);
-    // Puts in a whole table and returns the old one (tests run recorders).
-    static Table Swap(Table table);
 };
 
 #define QUEN_GAME_START_CONCAT_INNER(a, b) a##b
