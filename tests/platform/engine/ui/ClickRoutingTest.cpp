@@ -44,6 +44,14 @@ void MaskOver(engine::Node* scene) {
     scene->Find("over")->SetParent(mask);
 }
 
+void BlockAllButOver(engine::Node* scene) {
+    engine::Node* blocker = engine::Node::Create("blocker", scene);
+    blocker->SetAnchors({0, 0}, {1, 1});
+    blocker->SetSizeDelta({0, 0});
+    blocker->AddComponent<engine::Image>();
+    blocker->AddComponent<PassInsideTarget>()->target = scene->Find("over");
+}
+
 class ClickRouting : public UiFixture, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ClickRouting, GoesToTheExpectedButton) {
@@ -90,24 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the mask falls through.
         ClickCase{"OutsideARectMaskTheMaskedChildIsNotHit", MaskOver, {120, 0}, "under"},
         ClickCase{"InsideARectMaskTheMaskedChildIsHit", MaskOver, {20, 0}, "over"},
-        ClickCase{"FilterBlocksOutsideItsTarget",
-                  [](engine::Node* s) {
-                      engine::Node* blocker = engine::Node::Create("blocker", s);
-                      blocker->SetAnchors({0, 0}, {1, 1});
-                      blocker->SetSizeDelta({0, 0});
-                      blocker->AddComponent<engine::Image>();
-                      blocker->AddComponent<PassInsideTarget>()->target = s->Find("over");
-                  },
-                  {200, 0}, ""},
-        ClickCase{"FilterPassesInsideItsTarget",
-                  [](engine::Node* s) {
-                      engine::Node* blocker = engine::Node::Create("blocker", s);
-                      blocker->SetAnchors({0, 0}, {1, 1});
-                      blocker->SetSizeDelta({0, 0});
-                      blocker->AddComponent<engine::Image>();
-                      blocker->AddComponent<PassInsideTarget>()->target = s->Find("over");
-                  },
-                  {0, 0}, "over"}),
+        // A full-screen blocker whose filter passes touches only inside "over".
+        ClickCase{"FilterBlocksOutsideItsTarget", BlockAllButOver, {200, 0}, ""},
+        ClickCase{"FilterPassesInsideItsTarget", BlockAllButOver, {0, 0}, "over"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class EventSystemTest : public UiFixture {};
