@@ -13,12 +13,11 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/Template.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/TextBackend.h"
 #include "platform/engine/ui/Utf8.h"
 #include "platform/render/FontLocator.h"
-#include "platform/render/SoftwareRenderer.h"
+#include "tests/support/OffscreenStage.h"
 
 namespace {
 
@@ -46,23 +45,14 @@ bool HasGlyph(char32_t c) {
     return false;
 }
 
+engine::RuntimeOptions WithShippedResources() {
+    engine::RuntimeOptions o;
+    o.resourceRoots = {std::filesystem::path(QUEN_SOURCE_DIR) / "content/Resources"};
+    return o;
+}
+
 class LanguageRenderTest : public ::testing::Test {
 protected:
-    LanguageRenderTest() {
-        engine::RuntimeOptions o;
-        o.clock = std::make_shared<engine::FakeClock>(0);
-        o.resourceRoots = {std::filesystem::path(QUEN_SOURCE_DIR) / "content/Resources"};
-        o.screenWidth = kW;
-        o.screenHeight = kH;
-        runtime_ = std::make_unique<engine::Runtime>(o);
-        renderer_ = render::CreateOffscreenRenderer(kW, kH);
-        runtime_->AddStageHook(engine::Stage::Render, [this] { renderer_->Render(*runtime_); });
-        root_ = engine::Instantiate(nlohmann::json::parse(kScreen), nullptr, "test");
-    }
-    ~LanguageRenderTest() override {
-        renderer_.reset();
-        runtime_.reset();
-    }
     static std::string TextOf(const std::string& table, int id) {
         const auto texts = TZ::LoadLanguageTexts(table);
         const auto* row = texts.Find(id);
@@ -70,15 +60,12 @@ protected:
     }
     // Pixels of a block (from the top left) darker than the white background.
     int Inked(int x, int y, int w, int h) {
-        std::vector<uint32_t> px;
-        EXPECT_TRUE(renderer_->ReadPixels(x, kH - y - h, w, h, px));
-        int n = 0;
-        for (uint32_t p : px) n += (p & 0xFF) < 128;
-        return n;
+        return stage_.Count(x, y, w, h, [](uint32_t p) { return (p & 0xFF) < 128; });
     }
-    std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<render::Renderer> renderer_;
-    engine::Node* root_ = nullptr;
+    testing_support::OffscreenStage stage_{kScreen, kW, kH, WithShippedResources()};
+    engine::Runtime* runtime_ = &stage_.runtime();
+    render::Renderer* renderer_ = &stage_.renderer();
+    engine::Node* root_ = stage_.root();
 };
 
 TEST_F(LanguageRenderTest, ThaiAndArabicTextsDrawShapedGlyphs) {

@@ -7,13 +7,13 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/Template.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Material.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "tests/support/OffscreenStage.h"
 
 namespace {
 
@@ -46,38 +46,17 @@ const char* kScreen = R"({
 
 class HeadlessRender : public ::testing::Test {
 protected:
-    HeadlessRender() {
-        engine::RuntimeOptions o;
-        o.clock = std::make_shared<engine::FakeClock>(0);
-        o.screenWidth = kW;
-        o.screenHeight = kH;
-        runtime_ = std::make_unique<engine::Runtime>(o);
-        renderer_ = render::CreateOffscreenRenderer(kW, kH);
-        runtime_->AddStageHook(engine::Stage::Render, [this] { renderer_->Render(*runtime_); });
-        root_ = engine::Instantiate(nlohmann::json::parse(kScreen), nullptr, "test");
-        runtime_->Step(1.f / 60);
-    }
-    ~HeadlessRender() override {
-        renderer_.reset();
-        runtime_.reset();
-    }
+    HeadlessRender() { stage_.Step(); }
     // The colour of the pixel at (x, y) from the top left, as a PNG viewer shows it.
-    uint32_t Pixel(int x, int y) {
-        std::vector<uint32_t> px;
-        EXPECT_TRUE(renderer_->ReadPixels(x, kH - 1 - y, 1, 1, px));
-        return px.empty() ? 0 : px[0] & 0xFFFFFF;
-    }
+    uint32_t Pixel(int x, int y) { return stage_.Pixel(x, y); }
     // Pixels of a block that differ from the background.
     int Inked(int x, int y, int w, int h) {
-        std::vector<uint32_t> px;
-        EXPECT_TRUE(renderer_->ReadPixels(x, kH - y - h, w, h, px));
-        int n = 0;
-        for (uint32_t p : px) n += (p & 0xFFFFFF) != background_;
-        return n;
+        return stage_.Count(x, y, w, h, [this](uint32_t p) { return (p & 0xFFFFFF) != background_; });
     }
-    std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<render::Renderer> renderer_;
-    engine::Node* root_ = nullptr;
+    testing_support::OffscreenStage stage_{kScreen, kW, kH};
+    engine::Runtime* runtime_ = &stage_.runtime();
+    render::Renderer* renderer_ = &stage_.renderer();
+    engine::Node* root_ = stage_.root();
     uint32_t background_ = 0;
 };
 
