@@ -112,7 +112,9 @@ TEST_P(CommonConfigAnswers, ParseThenFallback) {
     config->AnalysisCommonConfig(c.answer);
     EXPECT_EQ(completions, c.completesAtOnce ? 1 : 0);
     EXPECT_EQ(config->isSucceed, c.completesAtOnce);
-    if (*c.log) EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, c.log));
+    if (*c.log) {
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, c.log));
+    }
     if (c.completesAtOnce) {
         ASSERT_TRUE(config->GetCommonConfigDatas());
         EXPECT_EQ(config->GetCommonConfigDatas()->size(), c.entries);

@@ -44,8 +44,9 @@ TEST_F(WardrobeContent, EveryItemHasItsPieceAndEveryNamedIdExists) {
         const std::string group = dress.GetFilePathType(big)->path;
         EXPECT_TRUE(fs::exists(generated / "StreamingAssets/thumb" / (std::to_string(id) + ".bytes")));
         EXPECT_TRUE(fs::exists(generated / "bundles/thumb" / group / (std::to_string(id) + ".png")));
-        if (row.BigEquipTypeID == BigEquipType::Hair)
+        if (row.BigEquipTypeID == BigEquipType::Hair) {
             EXPECT_TRUE(fs::exists(generated / "StreamingAssets/thumb" / (std::to_string(id) + "b.bytes")));
+        }
         EXPECT_TRUE(fs::exists(generated / "StreamingAssets/thumb" / (Lower(group) + ".bytes")));
     }
     for (int big = 2; big <= 17; ++big) {

@@ -33,7 +33,9 @@ TEST(ClockTest, CalendarConversions) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine::Clock::FromUnixMs(c.ms, c.offset), c.expect) << c.ms;
-        if (c.offset == 0) EXPECT_EQ(engine::Clock::ToUnixMs(c.expect), c.ms);
+        if (c.offset == 0) {
+            EXPECT_EQ(engine::Clock::ToUnixMs(c.expect), c.ms);
+        }
     }
 }
 
