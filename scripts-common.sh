@@ -22,6 +22,12 @@ quen_install_packages() {
 }
 
 quen_build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    # ccache, when present, lets several checkouts of the game share objects.
+    local launcher=()
+    if command -v ccache >/dev/null; then
+        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}"
+        launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
     cmake --build build -j "$(nproc)"
 }
