@@ -38,12 +38,14 @@ GardenTools::~GardenTools() = default;
 // ---- toasts -----------------------------------------------------------------
 
 bool GardenTools::FindToastParts() {
+    size_t lostViews = 0;
     if (!tipTransform) {
-        // A new tips layer means the old views went with the old one.
+        // A new tips layer: the old views went with the old one. The pool is
+        // rebuilt to its size and the waiting texts stay, shown in order.
+        lostViews = toastTipList.size();
         toastTipList.clear();
-        toastTipStringList.clear();
         tipRepectTween.Kill();
-        canShowNewTip = true;
+        canShowNewTip = toastTipStringList.empty();
         tipTransform = Layer(TZ::PanelOrder::CanvasTips);
     }
     if (!tipPreGo)
@@ -52,7 +54,15 @@ bool GardenTools::FindToastParts() {
         engine::LogError("toast: no tips layer or toast template");
         return false;
     }
+    while (toastTipList.size() < lostViews && AddToastView()) {}
+    if (!canShowNewTip && !tipRepectTween.IsActive()) RepectTween();
     return true;
+}
+
+bool GardenTools::AddToastView() {
+    engine::Node* view = engine::Instantiate(*tipPreGo, tipTransform.get(), TZ::AssetsPath::ToastTip);
+    if (view) toastTipList.push_back(std::make_unique<TZ::ToastTip>(view));
+    return view != nullptr;
 }
 
 TZ::ToastTip* GardenTools::IdleToast() {
@@ -68,9 +78,7 @@ void GardenTools::ShowToastTip(TZ::ToastType toastType, const ToastPara& para) {
         text = TZ::Tools::GetLanguage(std::get<int>(para));
     else if (toastType == TZ::ToastType::Text && std::holds_alternative<std::string>(para))
         text = std::get<std::string>(para);
-    if (static_cast<int>(toastTipList.size()) <= maxTipCount)
-        if (engine::Node* view = engine::Instantiate(*tipPreGo, tipTransform.get(), TZ::AssetsPath::ToastTip))
-            toastTipList.push_back(std::make_unique<TZ::ToastTip>(view));
+    if (static_cast<int>(toastTipList.size()) <= maxTipCount) AddToastView();
     if (canShowNewTip)
         if (TZ::ToastTip* tip = IdleToast()) {
             tip->StartAnimation(text);

@@ -145,6 +145,7 @@ public:
 
 private:
     bool FindToastParts();
+    bool AddToastView();
     // Nullable: the first pooled toast not showing.
     TZ::ToastTip* IdleToast();
     void ToastStep();

@@ -168,6 +168,11 @@ void Timer::CheckTasks() {
     // By index, re-reading the length: callbacks add and clear tasks.
     for (size_t i = 0; i < active.size(); ++i) {
         TimerTask* task = active[i];
+        if (task->func.targetGone()) {
+            // Its object is destroyed: the task retires without running.
+            Release(i--);
+            continue;
+        }
         if (now < task->expirationTime) continue;
         TimerFunc run;
         if (task->times == 1) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -31,6 +32,18 @@ public:
     static uint64_t SetTimeout(float delay, TimerFunc func);
     // With `immediate` the first run happens now and counts as one of `times`.
     static uint64_t SetInterval(float interval, TimerFunc func, bool immediate = false, int times = 0);
+    // Scheduling from an object: `fn` (a closure or a method of `owner`) is
+    // recorded as the owner's, so ClearTimer(owner) clears it, and it is
+    // dropped unrun once an engine-object owner is destroyed. Screens
+    // schedule this way.
+    template <class T, class F>
+    static uint64_t SetTimeout(T* owner, float delay, F fn) {
+        return SetTimeout(delay, Owned(owner, std::move(fn)));
+    }
+    template <class T, class F>
+    static uint64_t SetInterval(T* owner, float interval, F fn, bool immediate = false, int times = 0) {
+        return SetInterval(interval, Owned(owner, std::move(fn)), immediate, times);
+    }
     // Runs `func` once in the next check, however often it is asked before.
     static void CallerLate(TimerFunc func);
 
@@ -55,6 +68,11 @@ public:
     void OnDestroy() override;
 
 private:
+    template <class T, class F>
+    static TimerFunc Owned(T* owner, F fn) {
+        if constexpr (std::is_member_function_pointer_v<F>) return TimerFunc::Of(owner, fn);
+        else return TimerFunc::Bind(owner, std::move(fn));
+    }
     struct State;
     static State& state();
     static void ClearTimersOfClass(std::type_index type);

@@ -7,10 +7,14 @@
 #include <typeindex>
 #include <utility>
 
+#include "platform/engine/Object.h"
+
 // A timer callback that knows who it is, so that look-ups and clears find it
 // again: a method of an object, a free function, or a closure. Copies of one
 // closure are the same callback; two closures never are. A closure made
 // with Bind belongs to its target's class for Timer::ClearTimer(target).
+// A callback of an engine object (node, component) knows when that object
+// is gone, so the timer drops it instead of calling into a dead screen.
 class TimerFunc {
 public:
     TimerFunc() = default;
@@ -22,8 +26,7 @@ public:
         static_assert(sizeof(method) <= sizeof(Bytes), "method pointer too large");
         TimerFunc f;
         f.fn_ = [target, method] { (target->*method)(); };
-        f.target_ = target;
-        f.targetType_ = typeid(*target);
+        f.SetTarget(target);
         f.methodType_ = typeid(method);
         std::memcpy(f.method_.data(), &method, sizeof(method));
         return f;
@@ -38,8 +41,7 @@ public:
     template <class T, class F>
     static TimerFunc Bind(T* target, F fn) {
         TimerFunc f(std::move(fn));
-        f.target_ = target;
-        f.targetType_ = typeid(*target);
+        f.SetTarget(target);
         return f;
     }
 
@@ -53,12 +55,22 @@ public:
     }
     // The class of the target; void for free functions and plain closures.
     std::type_index targetType() const { return targetType_; }
+    // True when the target was an engine object that has been destroyed.
+    bool targetGone() const { return targetLife_ && !targetLife_->target; }
 
 private:
+    template <class T>
+    void SetTarget(T* target) {
+        target_ = target;
+        targetType_ = typeid(*target);
+        if constexpr (std::is_base_of_v<engine::Object, T>) targetLife_ = target->life();
+    }
+
     using Bytes = std::array<unsigned char, 16>;
     std::function<void()> fn_;
     std::shared_ptr<char> token_;  // identity of a closure
     const void* target_ = nullptr;
+    std::shared_ptr<engine::LifeToken> targetLife_;  // set for engine objects
     std::type_index targetType_ = typeid(void);
     std::type_index methodType_ = typeid(void);
     Bytes method_{};

@@ -151,12 +151,8 @@ void DressBodyData::UpdateNowDressData() {
 
 void DressBodyData::RandomDressForOrvik() {
     InitDressBodyData();
-    if (SpineItem* role = Role()) {
-        role->ClearAllSlot();
-        // The worn record starts empty too, so a later re-wear of the
-        // record does not bring the previous outfit back.
-        role->SaveData.clear();
-    }
+    // The worn record is kept: the next animation reset wears it again.
+    if (SpineItem* role = Role()) role->ClearAllSlot();
     static const char* const kinds[] = {"random_type_dress", "random_type_shirt_skirt", "random_type_shirt_pants"};
     auto& dress = DressData::GetInstance();
     const int k = engine::Random::Get().Range(0, 3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/assets/LoaderManager.h"
+#include "framework/save/EaseUse.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -129,6 +130,26 @@ TEST(LoaderManagerTest, KeepsTheLoaderAndRunsItsStartStepOnTheHost) {
     EXPECT_EQ(fx.runtime->routineCount(), 1u);
     fx.Step(2);
     EXPECT_EQ(fx.runtime->routineCount(), 0u) << "the start step waits one frame and ends";
+}
+
+// The convenience look-ups go to the current loader's item and group
+// forms, and give nothing while no loader is set.
+TEST(EaseUseTest, LoadSpriteForwardsToTheCurrentLoaderOnceOneIsSet) {
+    AssetFixture fx;
+    fx.WriteBundle("thumb/PublicUI", {{"pop_set_btn_on", BundleEntryKind::Picture, SolidPng(4, 2, 0, 200, 0)}});
+    fx.WriteBundle("item/Coat01", {{"Coat01", BundleEntryKind::Picture, SolidPng(8, 5, 200, 40, 40)}});
+    TZ::LoaderManager::SetInstance(nullptr);
+    EXPECT_EQ(EaseUse::LoadSprite<Sprite>("Coat01"), nullptr);
+    EXPECT_EQ(EaseUse::LoadSprite<Sprite>("PublicUI", "pop_set_btn_on"), nullptr);
+
+    TZ::LoaderManager::Instance().Init(std::make_unique<TZ::AssetBundleLoader>(fx.streaming.path()), nullptr);
+    auto coat = EaseUse::LoadSprite<Sprite>("Coat01");
+    auto on = EaseUse::LoadSprite<Sprite>("PublicUI", "pop_set_btn_on");
+    ASSERT_TRUE(coat && on);
+    EXPECT_EQ(coat->size().x, 8) << "the item bundle's own asset";
+    EXPECT_EQ(on->size().x, 4) << "the group's asset by name";
+    EXPECT_EQ(EaseUse::LoadSprite<Sprite>("PublicUI", "missing"), nullptr);
+    TZ::LoaderManager::SetInstance(nullptr);
 }
 
 }  // namespace

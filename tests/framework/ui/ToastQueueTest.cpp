@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/panels/PanelController.h"
 #include "framework/panels/ToastTip.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/framework/ui/UiFixture.h"
@@ -71,6 +73,26 @@ TEST_F(ToastQueueTest, AToastAskedBetweenStepsWaitsForTheNextStep) {
     EXPECT_FALSE(shownAt.count("two"));
     Watch(0.5);
     EXPECT_NEAR(shownAt["two"] - start, 0.4, 1.5 / 60);
+}
+
+// The tips layer is built anew (the old one and its views are gone): the
+// texts still waiting are shown on the new layer, in call order, before
+// anything asked later.
+TEST_F(ToastQueueTest, WaitingTextsSurviveANewTipsLayer) {
+    for (const char* text : {"one", "two", "three", "four"}) tools().ShowToastTip(TZ::ToastType::Text, std::string(text));
+    Note();
+    ASSERT_EQ(tools().toastTipStringList.size(), 3u);
+
+    engine::Node* root = game().find("CanvasRoot");
+    game().runtime().Destroy(game().find("CanvasRoot/CanvasTips"));
+    game().step();
+    engine::Node::Create("CanvasTips", root);
+    TZ::PanelController::Instance().Init();
+    tools().ShowToastTip(TZ::ToastType::Text, std::string("five"));
+    Watch(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"one", "two", "three", "four", "five"}));
+    EXPECT_TRUE(tools().toastTipStringList.empty());
+    EXPECT_EQ(ViewsUnderTipsLayer(), static_cast<int>(tools().toastTipList.size())) << "the views live on the new layer";
 }
 
 TEST_F(ToastQueueTest, LanguageIdsShowTheCurrentLanguagesText) {

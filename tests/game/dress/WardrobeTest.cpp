@@ -1,7 +1,10 @@
 // The wardrobe in a started game with the shipped tables: display lists,
 // random outfits, saved unlocks, packing, and dressing the character.
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "game/dress/spine/SpineManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Random.h"
+#include "platform/savefile/SaveFile.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/Slot.h"
 #include "tests/game/dress/GameFixture.h"
@@ -118,7 +122,10 @@ TEST_F(Wardrobe, UnlockMapIsSavedOnceAndSurvivesARestart) {
     Boot();
     ASSERT_TRUE(dress().AllUnlockItem);
     EXPECT_EQ(dress().AllUnlockItem->size(), 17u);
-    EXPECT_FALSE(TZ::LocalDataManager::Instance().ReadGlobleData<bool>("Orvik_UnLockDressData", false));
+    // Nothing is saved until the first unlock: the key is absent, not merely
+    // unreadable as some other type.
+    TZ::LocalDataManager::Instance().SyncGlobleData();
+    EXPECT_FALSE(savefile::SaveFile(game->dataDir() / "GlobleData/GlobleData.es3").HasKey("Orvik_UnLockDressData"));
     dress().SaveUnlockDressItem(71001203);
     dress().SaveUnlockDressItem(71001203);
     EXPECT_EQ(dress().AllUnlockItem->at(B::Glasses), (std::vector<int>{71001203}));
@@ -198,23 +205,35 @@ TEST_F(Wardrobe, TheFaceIsNotASkinSlot) {
     EXPECT_TRUE(Shows(role, "head"));
 }
 
-TEST_F(Wardrobe, RandomOutfitStartsFromAnEmptyRecordAndFallbackIsWornToo) {
+TEST_F(Wardrobe, RandomOutfitKeepsTheWornRecordForTheNextAnimationResetAndFallbackIsWornToo) {
     Boot();
     auto& role = MakeRole();
     body().InitDefauleBodyData();
-    ASSERT_TRUE(role.SaveData.contains("71000901") || role.SaveData.contains("71001402") || role.SaveData.contains("71001201"));
     const auto before = role.SaveData.keys();
     body().RandomDressForOrvik();
-    // The worn record holds exactly the model's items (and back hair).
-    std::set<std::string> expected;
-    for (const auto& [big, slots] : *body().DressBodyDataDic)
-        for (const auto& [slot, id] : slots) {
-            expected.insert(std::to_string(id));
-            if (big == B::Hair) expected.insert(std::to_string(id) + "b");
-        }
-    const auto keys = role.SaveData.keys();
-    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expected);
     EXPECT_TRUE(body().ChooseDressPreview());
+    // The worn record keeps the previous pieces and gains the model's items.
+    const auto keys = role.SaveData.keys();
+    const std::set<std::string> after(keys.begin(), keys.end());
+    for (const auto& key : before) EXPECT_TRUE(after.contains(key)) << key;
+    for (const auto& [big, slots] : *body().DressBodyDataDic)
+        for (const auto& [slot, id] : slots) EXPECT_TRUE(after.contains(std::to_string(id))) << id;
+
+    // A previous piece whose category the random outfit left empty is off the
+    // character now, and the animation reset wears it again.
+    std::string kept;
+    for (const auto& key : before) {
+        const auto* row = dress().GetDressForID(std::atoi(key.c_str()));
+        if (row && key.back() != 'b' && body().DressBodyDataDic->at(row->BigEquipTypeID).empty()) kept = key;
+    }
+    ASSERT_FALSE(kept.empty()) << "the default outfit has a category no random kind fills";
+    std::vector<std::string> keptSlots;
+    for (const auto& slotData : SpineManager::GetInstance().GetItemData(kept)->slots)
+        if (!slotData.attachmentName.empty()) keptSlots.push_back(slotData.name);
+    ASSERT_FALSE(keptSlots.empty());
+    for (const auto& slot : keptSlots) EXPECT_FALSE(Shows(role, slot.c_str())) << slot;
+    SpineManager::GetInstance().ClearSpineAnimation(role);
+    for (const auto& slot : keptSlots) EXPECT_TRUE(Shows(role, slot.c_str())) << slot;
 
     // A bare body: the fallback shirt and bottom reach the character as well.
     body().InitDressBodyData();

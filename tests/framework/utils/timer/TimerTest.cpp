@@ -185,4 +185,36 @@ TEST_F(TimerTest, LookUpAndClearByCallbackAndByClass) {
     EXPECT_EQ(Timer::ActiveCount(), 0u);
 }
 
+// A screen that schedules the ways a screen does: a closure, an interval
+// and one of its methods.
+struct CountdownPanel : engine::Component {
+    int calls = 0;
+    void Tick() { ++calls; }
+    void Schedule() {
+        Timer::SetTimeout(this, 1, [this] { ++calls; });
+        Timer::SetInterval(this, 0.5f, [this] { ++calls; });
+        Timer::SetTimeout(this, 2, &CountdownPanel::Tick);
+    }
+};
+struct OtherPanel : engine::Component {
+    int calls = 0;
+};
+
+TEST_F(TimerTest, TasksScheduledFromAnObjectAreClearedWithItAndNeverOutliveIt) {
+    auto* panel = engine::Node::Create("CountdownPanel")->AddComponent<CountdownPanel>();
+    auto* other = engine::Node::Create("OtherPanel")->AddComponent<OtherPanel>();
+    panel->Schedule();
+    Timer::SetInterval(other, 1, [other] { ++other->calls; });
+    EXPECT_EQ(Timer::ActiveCount(), 4u);
+    Timer::ClearTimer(panel);
+    EXPECT_EQ(Timer::ActiveCount(), 1u) << "closures and methods alike are the panel's";
+
+    // Destroyed while its timers are pending: none of them runs.
+    panel->Schedule();
+    runtime_->Destroy(panel->node());
+    AdvanceTo(3);
+    EXPECT_EQ(Timer::ActiveCount(), 1u);
+    EXPECT_EQ(other->calls, 3) << "another object's timer goes on";
+}
+
 }  // namespace
