@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -21,6 +22,13 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 
 }  // namespace
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    double s = 0;
+    if (!ParseNumber(text, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds) return false;
+    seconds = s;
+    return true;
+}
 
 std::string UsageText() {
     return "usage: quenbrook [--headless] [--seconds N] [--data DIR] [--seed N] [--size WxH] [--script FILE] [--gm]\n";
@@ -52,8 +60,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s) || s < 0) {
-                error = "--seconds needs a number of seconds, got \"" + v + "\"";
+            if (!ParseSeconds(v, s)) {
+                error = "--seconds needs a number of seconds from 0 to 86400, got \"" + v + "\"";
                 return std::nullopt;
             }
             o.seconds = s;

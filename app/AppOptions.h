@@ -18,6 +18,11 @@ struct AppOptions {
     bool gm = false;                   // debug entry on the start screen
 };
 
+// The longest run or script wait asked for: one day of game time.
+inline constexpr double kMaxSeconds = 24 * 60 * 60;
+// A finite number of seconds from 0 to kMaxSeconds, the whole text.
+bool ParseSeconds(const std::string& text, double& seconds);
+
 // Nullable: none with `error` set on any unknown option or bad value.
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();

@@ -1,7 +1,10 @@
 #include "app/Script.h"
 
-#include <charconv>
 #include <sstream>
+#include <system_error>
+
+#include "app/AppOptions.h"
+#include "platform/engine/AtomicFile.h"
 
 namespace app {
 namespace {
@@ -39,9 +42,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
             c.argument = arg;
         } else if (verb == "wait") {
             double s = 0;
-            auto [ptr, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), s);
-            if (arg.empty() || ec != std::errc() || ptr != arg.data() + arg.size() || s < 0)
-                return fail("wait needs a number of seconds");
+            if (!ParseSeconds(arg, s)) return fail("wait needs a number of seconds from 0 to 86400");
             c.kind = ScriptCommand::Kind::Wait;
             c.seconds = s;
         } else if (verb == "focus") {
@@ -61,6 +62,21 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
         out.push_back(std::move(c));
     }
     return out;
+}
+
+std::optional<std::vector<ScriptCommand>> ReadScriptFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "cannot read script " + file.string() +
+                (std::filesystem::is_directory(file, ec) ? ": it is a folder" : ": no such file");
+        return std::nullopt;
+    }
+    auto text = engine::AtomicFile::Read(file);
+    if (!text) {
+        error = "cannot read script " + file.string();
+        return std::nullopt;
+    }
+    return ParseScript(*text, error);
 }
 
 }  // namespace app

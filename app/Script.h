@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,5 +20,9 @@ struct ScriptCommand {
 // "quit"; blank lines and lines starting with '#' are skipped.
 // Nullable: none with `error` naming the line on any bad line.
 std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error);
+
+// The script in `file`. Nullable: none with `error` set when the file is
+// missing, is a folder, cannot be read or has a bad line.
+std::optional<std::vector<ScriptCommand>> ReadScriptFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace app

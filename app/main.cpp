@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowLoop.h"
 #include "framework/utils/DesktopUrlOpener.h"
-#include "platform/engine/AtomicFile.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,17 +23,16 @@ int main(int argc, char** argv) {
     }
     std::vector<app::ScriptCommand> script;
     if (!options->script.empty()) {
-        auto text = engine::AtomicFile::Read(options->script);
-        if (!text) {
-            std::fprintf(stderr, "quenbrook: cannot read script %s\n", options->script.string().c_str());
-            return 2;
-        }
-        auto parsed = app::ParseScript(*text, error);
+        auto parsed = app::ReadScriptFile(options->script, error);
         if (!parsed) {
             std::fprintf(stderr, "quenbrook: %s\n", error.c_str());
             return 2;
         }
         script = std::move(*parsed);
+    }
+    if (!app::PrepareDataFolder(options->dataDir, error)) {
+        std::fprintf(stderr, "quenbrook: %s\n", error.c_str());
+        return 1;
     }
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

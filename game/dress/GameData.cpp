@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/config/CommonConfig.h"
 #include "framework/events/EventCenter.h"
 #include "framework/launch/GameLanuch.h"
 #include "framework/save/GameData.h"
@@ -43,6 +44,8 @@ void GameData::Init() {
         launcher->AddFocusLostStep([] { GameData::GetInstance().SavePlayTimes(); });
 
     if (engine::Random::Get().Range(0, 100) > 50) ABTest = 2;
+    // The configuration's natural and buyer values follow this test group.
+    TZ::CommonConfig::ABTestGroup = [] { return GameData::GetInstance().ABTest; };
 }
 
 void GameData::TimeUp() {

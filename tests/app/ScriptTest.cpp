@@ -2,6 +2,8 @@
 
 #include "app/AppOptions.h"
 #include "app/Script.h"
+#include "platform/engine/AtomicFile.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ TEST(ScriptTest, BadLinesNameTheLine) {
         {"jump 3", "unknown command"}, {"wait", "wait needs"},       {"wait -1", "wait needs"},
         {"wait 2s", "wait needs"},     {"focus maybe", "focus takes"}, {"tap", "tap needs"},
         {"screenshot", "screenshot needs"}, {"quit now", "quit takes"},
+        // Not finite, or so long the frame count would overflow.
+        {"wait nan", "wait needs"}, {"wait inf", "wait needs"}, {"wait 1e300", "wait needs"}, {"wait 86401", "wait needs"},
     };
     for (auto [line, why] : cases) {
         std::string error;
@@ -45,8 +49,27 @@ TEST(AppOptionsTest, OptionsAndErrors) {
     EXPECT_EQ(o->height, 1280);
     EXPECT_EQ(o->dataDir, std::filesystem::path("d"));
     const std::vector<std::vector<std::string>> bad = {
-        {"--fly"}, {"--seconds"}, {"--seconds", "x"}, {"--size", "100"}, {"--size", "10x10"}, {"--seed", "-1"}};
+        {"--fly"}, {"--seconds"}, {"--seconds", "x"}, {"--size", "100"}, {"--size", "10x10"}, {"--seed", "-1"},
+        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "1e300"}, {"--seconds", "-0.5"}};
     for (const auto& args : bad) EXPECT_FALSE(app::ParseOptions(args, error)) << args[0];
+}
+
+TEST(ScriptTest, AScriptFileMustBeAReadableFile) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(engine::AtomicFile::Write(dir.path() / "demo.txt", "wait 1\nquit\n"));
+    std::string error;
+    auto script = app::ReadScriptFile(dir.path() / "demo.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->size(), 2u);
+
+    const std::pair<std::filesystem::path, const char*> bad[] = {
+        {dir.path(), "it is a folder"}, {dir.path() / "missing.txt", "no such file"}};
+    for (const auto& [file, why] : bad) {
+        error.clear();
+        EXPECT_FALSE(app::ReadScriptFile(file, error)) << file;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
 }
 
 }  // namespace

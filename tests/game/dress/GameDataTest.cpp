@@ -1,5 +1,8 @@
+#include <map>
 #include <string>
+#include <vector>
 
+#include "framework/config/CommonConfig.h"
 #include "framework/events/EventCenter.h"
 #include "framework/save/LocalDataManager.h"
 #include "framework/save/SettingsStore.h"
@@ -13,6 +16,8 @@ namespace {
 
 int ticks = 0;
 void CountTick() { ++ticks; }
+int configCompletions = 0;
+void CountConfigComplete() { ++configCompletions; }
 
 int SavedInt(const std::string& key) { return TZ::LocalDataManager::Instance().ReadGlobleData(key, -1); }
 
@@ -31,6 +36,32 @@ TEST_F(GameDataTest, TheTickBroadcastsOncePerSecondOfGameTimeAndCountsPlayTime) 
     EXPECT_EQ(data.OnlineTime, 10);
     EXPECT_EQ(data.insertTime, 50);
     EXPECT_FALSE(data.insertCanShow);
+}
+
+// The launch scene carries the remote configuration: with no service host
+// it sends nothing and completes once through its 5 s fallback; its natural
+// values follow the game's test group.
+TEST_F(GameDataTest, TheLaunchSceneConfigurationCompletesByItsFallbackAndFollowsTheTestGroup) {
+    Boot();
+    configCompletions = 0;
+    TZ::EventCenter::AddListener(TZ::CommonConfigEvent::ConfigComplete, &CountConfigComplete);
+    TZ::CommonConfig* config = TZ::CommonConfig::GetInstance();
+    ASSERT_NE(config, nullptr);
+    game->advance(4.8);
+    EXPECT_EQ(configCompletions, 0);
+    EXPECT_EQ(config->url, "/api/tirra/game/config/v1/quenbrook/prefix");
+    game->advance(0.4);
+    EXPECT_EQ(configCompletions, 1);
+    EXPECT_TRUE(game->logs().Contains("请求没有回来"));
+    game->advance(6);
+    EXPECT_EQ(configCompletions, 1) << "completed once";
+
+    config->commonConfigDataDic = std::map<std::string, std::vector<std::string>>{
+        {"230_" + config->NaturalKey, {"natural"}}, {"230_" + config->NaturalKeyTest, {"test"}}};
+    GameData::GetInstance().ABTest = 1;
+    EXPECT_EQ(config->GetNaturalConfig(), std::vector<std::string>{"natural"});
+    GameData::GetInstance().ABTest = 2;
+    EXPECT_EQ(config->GetNaturalConfig(), std::vector<std::string>{"test"});
 }
 
 TEST_F(GameDataTest, OnlineTimeStopsAt3600WhileAllGameTimeGoesOn) {
