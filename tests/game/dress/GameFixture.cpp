@@ -12,10 +12,12 @@
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/dress/spine/SpineManager.h"
+#include "game/meta/GuideManager.h"
 
 namespace dress_test {
 
 void ResetGameState() {
+    GuideManager::SetInstance(nullptr);  // its steps leave the event table first
     TZ::EventCenter::Clear();
     TZ::PanelController::SetInstance(nullptr);
     TZ::CommonData::SetInstance(nullptr);
