@@ -6,12 +6,16 @@
 #include "framework/panels/PanelController.h"
 #include "framework/save/GameData.h"
 #include "framework/save/LocalDataManager.h"
+#include "framework/ui/ClickEffect.h"
 #include "framework/ui/GMActions.h"
 #include "game/dress/DailyDataManager.h"
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/dress/spine/SpineManager.h"
+#include "game/meta/CurrencyData.h"
+#include "game/meta/GrowthData.h"
+#include "game/meta/GuideData.h"
 #include "game/meta/GuideManager.h"
 
 namespace dress_test {
@@ -29,6 +33,10 @@ void ResetGameState() {
     SpineManager::SetInstance(nullptr);
     DressBodyData::SetInstance(nullptr);
     GMActions::SetInstance(nullptr);
+    ClickEffect::SetInstance(nullptr);
+    CurrencyData::SetInstance(nullptr);
+    GrowthData::SetInstance(nullptr);
+    GuideData::SetInstance(nullptr);
 }
 
 void GameFixture::SetUp() { ResetGameState(); }
