@@ -1,5 +1,93 @@
 #include "game/meta/PetManager.h"
 
+#include <algorithm>
+
+#include "framework/events/EventCenter.h"
+#include "framework/save/LocalDataManager.h"
+#include "framework/tables/TableManager.h"
+#include "game/contest/PKData.h"
 #include "game/dress/GameStartSteps.h"
+#include "platform/engine/Runtime.h"
 
 QUEN_GAME_START_STEP(PetManager, [] { PetManager::GetInstance().Init(); });
+
+namespace {
+
+constexpr const char* kPetTable = "Table/Pet";
+constexpr const char* kPetList = "Orvik_PetList";
+constexpr const char* kPetIndex = "Orvik_PetIndex";
+// 0001-01-01 to 1970-01-01 in 100 ns ticks.
+constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
+
+TZ::LocalDataManager& Save() { return TZ::LocalDataManager::Instance(); }
+
+int64_t LocalNowTicks() {
+    const engine::Clock& clock = engine::Runtime::Current().clock();
+    const int64_t localMs = clock.NowUnixMs() + int64_t{clock.LocalOffsetSeconds()} * 1000;
+    return kUnixEpochTicks + localMs * 10000;
+}
+
+}  // namespace
+
+void PetManager::Init() {
+    TZ::TableManager::Instance().LoadTable(kPetTable, PetTable);
+    PetIndex = Save().ReadGlobleData(kPetIndex, 0);
+    PetList = Save().ReadGlobleData<std::vector<PetInfo>>(kPetList, {});
+    if (PetIndex < 0 || static_cast<size_t>(PetIndex) >= PetList.size()) PetIndex = 0;
+    TZ::EventCenter::AddListener(EventType::PkEnd, this, &PetManager::ChoosePet);
+    ChoosePet();
+}
+
+void PetManager::ChoosePet() {
+    const int count = static_cast<int>(PetList.size());
+    if (PetIndex < 0 || PetIndex >= count) return;
+    for (int tried = 0; tried < count; ++tried) {
+        const int index = (PetIndex + tried) % count;
+        const PetInfo& info = PetList[index];
+        const PetJsonObject* row = GetPetData(info.PetId);
+        if (!row) continue;  // a pet the table no longer has is passed over
+        if (Pet && Pet->Data.ID == info.PetId) return;
+        RetractPet();
+        Pet = std::make_shared<PetEntity>(*row);
+        ZeroGiftSums();
+        Pet->OnChoose();
+        TZ::EventCenter::Broadcast(EventType::ChoosePet, Pet);
+        PetIndex = (index + 1) % count;
+        Save().SaveGlobleData(kPetIndex, PetIndex);
+        return;
+    }
+}
+
+void PetManager::RetractPet() {
+    if (!Pet) return;
+    Pet->OnRetract();
+    Pet.reset();
+    ZeroGiftSums();
+    TZ::EventCenter::Broadcast(EventType::RetractPet);
+}
+
+void PetManager::UnlockPet(int petId) {
+    if (CheckUnlockPet(petId)) return;
+    PetList.push_back({petId, LocalNowTicks()});
+    unpaidRewards_.insert(petId);
+    PetIndex = static_cast<int>(PetList.size()) - 1;
+    Save().SaveGlobleData(kPetList, PetList);
+    ChoosePet();
+}
+
+bool PetManager::CheckUnlockPet(int petId) const { return GetPetInfo(petId) != nullptr; }
+
+const PetInfo* PetManager::GetPetInfo(int petId) const {
+    auto it = std::find_if(PetList.begin(), PetList.end(), [petId](const PetInfo& p) { return p.PetId == petId; });
+    return it == PetList.end() ? nullptr : &*it;
+}
+
+const PetJsonObject* PetManager::GetPetData(int petId) const { return PetTable.Find(petId); }
+
+bool PetManager::TakeReceiveReward(int petId) { return unpaidRewards_.erase(petId) > 0; }
+
+void PetManager::ZeroGiftSums() {
+    PKData& pk = PKData::GetInstance();
+    pk.GoldMagnification = pk.ScoreMagnification = pk.NpcScoreMagnification = 0;
+    pk.GoldMagnificationUpperLimit = pk.ScoreMagnificationUpperLimit = pk.NpcScoreMagnificationUpperLimit = 0;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/dress/DressData.h"
+#include "game/meta/PetManager.h"
 
 namespace contest_test {
 
@@ -17,11 +18,13 @@ int ScriptedDraws::operator()(int min, int maxExclusive) {
 void ContestFixture::SetUp() {
     GameFixture::SetUp();
     PKData::SetInstance(nullptr);
+    PetManager::SetInstance(nullptr);
 }
 
 void ContestFixture::TearDown() {
     GameFixture::TearDown();
     PKData::SetInstance(nullptr);
+    PetManager::SetInstance(nullptr);
 }
 
 testing_support::GameHarness& ContestFixture::BootContest() {
@@ -32,6 +35,7 @@ testing_support::GameHarness& ContestFixture::BootContest() {
 
 void ContestFixture::RestartContest() {
     PKData::SetInstance(nullptr);
+    PetManager::SetInstance(nullptr);
     Restart();
     pk().RandomRange = [this](int min, int maxExclusive) { return draws(min, maxExclusive); };
 }
