@@ -8,6 +8,7 @@
 #include "framework/save/LocalDataManager.h"
 #include "framework/ui/ClickEffect.h"
 #include "framework/ui/GMActions.h"
+#include "game/contest/MainData.h"
 #include "game/dress/DailyDataManager.h"
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
@@ -22,6 +23,7 @@ namespace dress_test {
 
 void ResetGameState() {
     GuideManager::SetInstance(nullptr);  // its steps leave the event table first
+    MainData::SetInstance(nullptr);  // it leaves the one-second tick first
     TZ::EventCenter::Clear();
     TZ::PanelController::SetInstance(nullptr);
     TZ::CommonData::SetInstance(nullptr);

@@ -45,4 +45,18 @@ TEST_F(StartPanelTest, WithGmTheEntryOpensTheDebugPanelWhoseButtonsReachTheirOwn
     EXPECT_NE(DressBodyData::GetInstance().IsCleanAll, before);
 }
 
+TEST_F(StartPanelTest, ADoubleTapLeadsHomeOnce) {
+    auto& h = Boot();
+    h.advance(0.1);  // before the entry tweens end
+    h.tap("CanvasRoot/Canvas/StartPanel/bg");
+    h.tap("CanvasRoot/Canvas/StartPanel/bg");
+    h.advance(3);
+    EXPECT_FALSE(h.logs().Contains(engine::LogLevel::Info, "Main is already opening"));
+    EXPECT_EQ(h.find("CanvasRoot/Canvas/StartPanel"), nullptr);
+    ASSERT_NE(h.find("CanvasRoot/Canvas/Main"), nullptr);
+    int homes = 0;
+    for (const auto& child : h.find("CanvasRoot/Canvas")->children()) homes += child->name() == "Main";
+    EXPECT_EQ(homes, 1);
+}
+
 }  // namespace

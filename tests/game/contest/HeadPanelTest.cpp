@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "framework/events/EventCenter.h"
+#include "game/contest/HeadPanel.h"
+#include "game/contest/MainData.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/ui/Image.h"
+#include "tests/game/contest/HomeFixture.h"
+
+namespace {
+
+const std::string kProfile = "CanvasRoot/CanvasWindows/HeadPanel";
+const std::string kChoice = "CanvasRoot/CanvasWindows/ChooseHeadPanel";
+
+struct Counter {
+    int n = 0;
+    void Hit() { ++n; }
+};
+
+class HeadPanelTest : public home_test::HomeFixture {
+protected:
+    void OpenProfile() {
+        game->tap(std::string(home_test::kMain) + "/top/roleBan");
+        game->advance(0.3);
+    }
+    std::string SpriteAt(const std::string& path) {
+        auto* image = game->find(path)->GetComponent<engine::Image>();
+        return image && image->sprite() ? image->sprite()->name : "";
+    }
+};
+
+TEST(HeadPanelWinRate, IsWinsPerHundredTruncated) {
+    struct Case {
+        int wins, sessions, rate;
+    };
+    for (const Case& c : {Case{0, 0, 0}, {0, 9, 0}, {3, 7, 42}, {7, 7, 100}, {1, 3, 33}, {2, 0, 0}})
+        EXPECT_EQ(HeadPanel::WinRate(c.wins, c.sessions), c.rate) << c.wins << "/" << c.sessions;
+}
+
+TEST_F(HeadPanelTest, TheProfileShowsTheContestRecord) {
+    GoHome();
+    OrvikMainData& record = MainData::GetInstance().Orvik_MainData;
+    record.sessionNum = 7;
+    record.winNum = 3;
+    record.hignLikeNum = 912;
+    OpenProfile();
+    ASSERT_NE(game->find(kProfile), nullptr);
+    const std::string lines = kProfile + "/bg/TextBan/bg";
+    EXPECT_EQ(TextAt(lines + "/winBan2/allText"), "Win rate：42%");
+    EXPECT_EQ(TextAt(lines + "/winBan1/allText"), "Contests：7");
+    EXPECT_EQ(TextAt(lines + "/winBan1/sessionText"), "Wins：3");
+    EXPECT_EQ(TextAt(lines + "/winBan2/hignText"), "Best score：912");
+    EXPECT_EQ(TextAt(lines + "/HeadBan/roleName/Text"), "玩家");
+    EXPECT_EQ(TextAt(kProfile + "/bg/title/Text"), "Profile");
+}
+
+TEST_F(HeadPanelTest, ChoosingAHeadSavesItAndEveryHeadPictureFollows) {
+    GoHome();
+    OpenProfile();
+    game->tap(kProfile + "/bg/TextBan/bg/HeadBan/headBtn");
+    game->advance(0.3);
+    const std::string cells = kChoice + "/bg/ChooseScroll/Viewport/Content";
+    ASSERT_NE(game->find(cells), nullptr);
+    EXPECT_EQ(game->find(cells)->childCount(), 22u);
+
+    Counter events;
+    TZ::EventCenter::AddListener(EventType::UpdateHeadImage, &events, &Counter::Hit);
+    game->tap(cells + "/head_1");  // the head already chosen
+    EXPECT_EQ(events.n, 0);
+    game->tap(cells + "/head_9");
+    EXPECT_EQ(events.n, 1);
+    TZ::EventCenter::RemoveListener(EventType::UpdateHeadImage, &events, &Counter::Hit);
+
+    EXPECT_EQ(MainData::GetInstance().Orvik_MainData.headID, 9);
+    for (const std::string& path : {std::string(home_test::kMain) + "/top/roleBan/spr", kProfile + "/bg/TextBan/bg/HeadBan/spr",
+                                    kChoice + "/bg/HeadBan/head/spr"})
+        EXPECT_EQ(SpriteAt(path), "head_9") << path;
+
+    Restart();
+    EXPECT_EQ(MainData::GetInstance().Orvik_MainData.headID, 9) << "saved";
+}
+
+TEST_F(HeadPanelTest, CloseButtonsCloseTheirWindowOnly) {
+    GoHome();
+    OpenProfile();
+    game->tap(kProfile + "/bg/TextBan/bg/HeadBan/headBtn");
+    game->advance(0.3);
+    game->tap(kChoice + "/bg/closeBtn");
+    game->advance(0.5);
+    EXPECT_EQ(game->find(kChoice), nullptr);
+    EXPECT_NE(game->find(kProfile), nullptr);
+    game->tap(kProfile + "/bg/closeBtn");
+    game->advance(0.5);
+    EXPECT_EQ(game->find(kProfile), nullptr);
+    EXPECT_NE(game->find(home_test::kMain), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "tests/game/contest/HomeFixture.h"
+
+#include "platform/engine/Node.h"
+#include "platform/engine/ui/Text.h"
+
+namespace home_test {
+
+testing_support::GameHarness& HomeFixture::GoHome(testing_support::HarnessOptions options) {
+    auto& h = Boot(std::move(options));
+    h.advance(0.5);
+    h.tap(kStartBg);
+    EXPECT_TRUE(WaitShown(std::string(kMain) + "/ClickBan/bodyBtn")) << "the home screen finished its entry";
+    return h;
+}
+
+bool HomeFixture::WaitShown(const std::string& path, double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+        if (engine::Node* n = game->find(path); n && n->activeInHierarchy()) return true;
+        game->advance(0.1);
+    }
+    return false;
+}
+
+std::string HomeFixture::TextAt(const std::string& path) {
+    engine::Node* n = game->find(path);
+    auto* text = n ? n->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "";
+}
+
+}  // namespace home_test

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/events/EventCenter.h"
+#include "framework/panels/PanelController.h"
+#include "framework/save/LocalDataManager.h"
+#include "framework/utils/Tools.h"
+#include "game/contest/MainData.h"
+#include "game/dress/DressData.h"
+#include "game/dress/WorksData.h"
+#include "game/dress/spine/SpineItem.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+#include "platform/render/Renderer.h"
+#include "tests/game/contest/HomeFixture.h"
+
+namespace {
+
+using home_test::kMain;
+
+const std::string kBody = std::string(kMain) + "/ClickBan/bodyBtn";
+const std::string kBubble = std::string(kMain) + "/ClickBan/dialog";
+const std::string kBubbleText = kBubble + "/Text";
+
+class HomeScreenTest : public home_test::HomeFixture {
+protected:
+    bool BubbleShown() {
+        engine::Node* n = game->find(kBubble);
+        return n && n->activeInHierarchy();
+    }
+    static bool Wears(const std::string& id) { return MainData::GetInstance().MainRole->SaveData.contains(id); }
+};
+
+TEST_F(HomeScreenTest, TheTitleLeadsHomeWhereTheDefaultCharacterStands) {
+    auto& h = GoHome();
+    EXPECT_EQ(h.find("CanvasRoot/Canvas/StartPanel"), nullptr) << "the title screen closed";
+    ASSERT_NE(MainData::GetInstance().MainRole, nullptr);
+    for (const char* id : {"71000201", "71000301", "71000553", "71001135", "71000801", "71001701"}) EXPECT_TRUE(Wears(id)) << id;
+    EXPECT_EQ(MainData::GetInstance().MainRole->FrontHairColorID(), "6B3E26");
+    // Every label reads from the language table.
+    for (const char* path : {"/down/dressBtn/Text", "/down/pkBtn/Text", "/middle/actionBtn/Text", "/middle/signBtn/Text", "/middle/growBtn/Text"})
+        EXPECT_EQ(TextAt(kMain + std::string(path)).rfind("NO___", 0), std::string::npos) << path;
+}
+
+TEST_F(HomeScreenTest, ASavedCharacterIsWornAndAMissingMouthFallsBackToTheDefaultOne) {
+    auto& h = Boot();
+    ZafirelData saved;
+    saved.DressBodyDataDic = DressBodyMap{{BigEquipType::Hair, {{0, 71000202}}}, {BigEquipType::Coat, {{0, 71001003}}}};
+    WorksData::GetInstance().OrvikDataDic[3] = saved;
+    MainData::GetInstance().Orvik_MainData.worksID = 3;
+    h.advance(0.5);
+    h.tap(home_test::kStartBg);
+    ASSERT_TRUE(WaitShown(kBody));
+    EXPECT_TRUE(Wears("71000202"));
+    EXPECT_TRUE(Wears("71001003"));
+    EXPECT_TRUE(Wears("71001701")) << "the default mouth";
+    EXPECT_FALSE(Wears("71000553")) << "not the default outfit";
+    const auto& record = *WorksData::GetInstance().OrvikDataDic[3].DressBodyDataDic;
+    ASSERT_TRUE(record.contains(BigEquipType::Mouth)) << "the record gains an empty mouth entry";
+    EXPECT_TRUE(record.at(BigEquipType::Mouth).empty());
+}
+
+TEST_F(HomeScreenTest, TheGreetingHoldsTouchesBackThenATouchActsAndTalks) {
+    auto& h = Boot();
+    h.advance(0.5);
+    h.tap(home_test::kStartBg);
+    ASSERT_TRUE(WaitShown(kBody));
+    // The greeting comes up with the screen and lasts 1.5 s.
+    EXPECT_TRUE(BubbleShown());
+    EXPECT_EQ(TextAt(kBubbleText), TZ::Tools::GetLanguage(10080));
+    EXPECT_FALSE(MainData::GetInstance().MainClickShow);
+    h.advance(1.6);
+    EXPECT_FALSE(BubbleShown());
+    ASSERT_TRUE(MainData::GetInstance().MainClickShow);
+
+    h.tap(kBody);
+    EXPECT_TRUE(BubbleShown());
+    const std::set<std::string> lines{TZ::Tools::GetLanguage(18101), TZ::Tools::GetLanguage(18102)};
+    EXPECT_TRUE(lines.contains(TextAt(kBubbleText))) << TextAt(kBubbleText);
+    const float action = MainData::GetInstance().MainRole->aniTime;
+    EXPECT_GT(action, 0) << "the chosen action plays";
+    // A touch while the line shows changes nothing.
+    MainData::GetInstance().MainActionName = "interactive2";
+    h.tap(kBody);
+    EXPECT_TRUE(lines.contains(TextAt(kBubbleText)));
+    h.advance(action - 0.1);
+    EXPECT_TRUE(BubbleShown()) << "the line lasts the whole action";
+    h.advance(0.4);
+    EXPECT_FALSE(BubbleShown());
+    EXPECT_TRUE(MainData::GetInstance().MainClickShow);
+}
+
+TEST_F(HomeScreenTest, TheActionListIgnoresASecondPressWhileItUnfolds) {
+    auto& h = GoHome();
+    const std::string list = std::string(kMain) + "/middle/actionBan";
+    h.tap(std::string(kMain) + "/middle/actionBtn");
+    h.advance(0.2);
+    h.tap(std::string(kMain) + "/middle/actionBtn");
+    h.advance(0.5);
+    EXPECT_FLOAT_EQ(h.find(list)->localScale().y, 1) << "opened, the second press ignored";
+    h.tap(std::string(kMain) + "/middle/actionBtn");
+    h.advance(0.6);
+    EXPECT_FLOAT_EQ(h.find(list)->localScale().y, 0);
+}
+
+TEST_F(HomeScreenTest, TheTopBarFollowsTheGoldEvent) {
+    auto& h = GoHome();
+    const std::string gold = std::string(kMain) + "/top/goldBtn/Text";
+    const std::string hearts = std::string(kMain) + "/top/heartBtn/Text";
+    auto& save = TZ::LocalDataManager::Instance();
+    save.SaveGlobleData("Orvik_GoldNum", 1234);
+    save.SaveGlobleData("Orvik_HeartNum", 56);
+    EXPECT_NE(TextAt(gold), "1234");
+    TZ::EventCenter::Broadcast(EventType::UpdateGoldText);
+    EXPECT_EQ(TextAt(gold), "1234");
+    EXPECT_EQ(TextAt(hearts), "56");
+    TZ::EventCenter::Broadcast(EventType::UpdateLuckyWheelTickets, 3);
+    EXPECT_EQ(TextAt(std::string(kMain) + "/top/TicketBtn/Text"), "3");
+}
+
+TEST_F(HomeScreenTest, LeavingAndComingBackKeepsTheCharacterTouchable) {
+    auto& h = GoHome();
+    h.advance(1.6);
+    h.tap(kBody);
+    ASSERT_FALSE(MainData::GetInstance().MainClickShow);
+    TZ::PanelController::Instance().Close("Main");
+    h.advance(1.2);
+    EXPECT_EQ(MainData::GetInstance().MainRole, nullptr);
+    TZ::PanelController::Instance().Open("Main");
+    ASSERT_TRUE(WaitShown(kBody));
+    EXPECT_TRUE(MainData::GetInstance().MainClickShow);
+    EXPECT_FALSE(BubbleShown()) << "the greeting comes once a run";
+}
+
+TEST_F(HomeScreenTest, TheDressingFeedbackKeyActsOnlyInDebugBuilds) {
+    for (bool gm : {false, true}) {
+        testing_support::HarnessOptions options;
+        options.gm = gm;
+        auto& h = GoHome(options);
+        h.advance(1.6);
+        DressData& dress = DressData::GetInstance();
+        dress.RecommendData = dress.DressDialogueDic.first()->second;
+        dress.Completeness = 0;  // the "nothing worn" line: an emoji row
+        h.runtime().input().QueueKeyDown('q');
+        h.step();
+        EXPECT_EQ(BubbleShown(), gm) << "gm " << gm;
+        if (gm) {
+            engine::Node* emoji = h.find(kBubble + "/Emoji");
+            EXPECT_TRUE(emoji->activeInHierarchy());
+            EXPECT_TRUE(emoji->child(0)->activeSelf());
+            EXPECT_FALSE(emoji->child(1)->activeSelf()) << "one name in the row, one emoji";
+        }
+        game.reset();
+        dress_test::ResetGameState();
+    }
+}
+
+TEST_F(HomeScreenTest, TheHomeScreenIsDrawn) {
+    testing_support::HarnessOptions options;
+    options.render = true;
+    auto& h = GoHome(options);
+    h.advance(1.6);
+    h.step();
+    std::vector<uint32_t> rgba;
+    ASSERT_TRUE(h.game().renderer()->ReadPixels(0, 0, options.width, options.height, rgba));
+    std::set<uint32_t> colours(rgba.begin(), rgba.end());
+    EXPECT_GT(colours.size(), 200u) << "background, character, buttons and texts";
+}
+
+}  // namespace
