@@ -27,6 +27,8 @@ public:
     // The host opens links; it never runs them through a shell.
     void OpenURL(const std::string& url);
     void OpenAppStore(const std::string& appStoreAppID);
+    // The real-name page has no host here: it does nothing.
+    static void OpenRealNamePanel() {}
 
     // Text of language row `id`, or "NO___Id".
     static std::string GetLanguage(int id);

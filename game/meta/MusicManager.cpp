@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/assets/LoaderManager.h"
+#include "framework/save/EaseUse.h"
 #include "framework/save/SettingsStore.h"
 #include "framework/ui/ClickEffect.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -67,8 +67,7 @@ void MusicManager::Init() {
 }
 
 engine::AudioClipPtr MusicManager::GetAudioClip(const std::string& path) {
-    TZ::ILoader* loader = TZ::LoaderManager::Instance().loader();
-    engine::AudioClipPtr clip = loader ? loader->GetABAsset<engine::AudioClip>(path) : nullptr;
+    engine::AudioClipPtr clip = EaseUse::LoadSprite<engine::AudioClip>(path);
     if (!clip) engine::LogError("音频在AssetsBundle中不存在,请检查音频资源--path：" + path);
     return clip;
 }
