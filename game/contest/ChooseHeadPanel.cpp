@@ -10,6 +10,7 @@
 #include "game/contest/MainData.h"
 #include "game/contest/ViewParts.h"
 #include "game/dress/AssetPath.h"
+#include "game/meta/CurrencyData.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Button.h"
@@ -54,7 +55,7 @@ void ChooseHeadPanel::InitHeadData() {
     engine::Node* content = scroll ? scroll->content() : nullptr;
     if (!content || !headItem) return;
     auto* group = content->GetComponent<engine::ToggleGroup>();
-    for (int index = MainData::kHeadMin; index <= MainData::kHeadMax; ++index) {
+    for (int index = 1; index < CurrencyData::HeadMax; ++index) {
         engine::Node* cell = engine::Instantiate(*headItem, content);
         if (!cell) continue;
         cell->SetName("head_" + std::to_string(index));  // a stable path per head

@@ -6,11 +6,11 @@
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/Tools.h"
 #include "game/contest/HeadImage.h"
-#include "game/contest/HomeWallet.h"
 #include "game/contest/MainData.h"
 #include "game/contest/ViewParts.h"
 #include "game/contest/PanelLinks.h"
 #include "game/dress/AssetPath.h"
+#include "game/meta/CurrencyData.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -73,7 +73,7 @@ void HeadPanel::UpdateHeadImage() { HeadImage::Show(headspr.get(), MainData::Get
 void HeadPanel::InitText() {
     const OrvikMainData& record = MainData::GetInstance().Orvik_MainData;
     if (engine::Text* t = nameText.get()) t->SetText(record.RoleName());
-    SetLine(heartText, 10009, std::to_string(HomeWallet::Hearts()));
+    SetLine(heartText, 10009, std::to_string(CurrencyData::GetInstance().heartNum));
     SetLine(sessionAllText, 10010, std::to_string(record.sessionNum));
     SetLine(sessionText, 10011, std::to_string(record.winNum));
     SetLine(scoreText, 10013, std::to_string(record.hignLikeNum));

@@ -8,6 +8,7 @@
 #include "framework/panels/OpenDressType.h"
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
+#include "framework/save/SettingsStore.h"
 #include "framework/tables/TableTools.h"
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/Timer.h"
@@ -16,12 +17,19 @@
 #include "game/contest/PanelLinks.h"
 #include "game/contest/ViewParts.h"
 #include "game/dress/AssetPath.h"
+#include "game/dress/DailyDataManager.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/dress/IdList.h"
 #include "game/dress/WorksData.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/dress/spine/SpineManager.h"
+#include "game/meta/CurrencyData.h"
+#include "game/meta/GrowthData.h"
+#include "game/meta/GuideData.h"
+#include "game/meta/GuideManager.h"
+#include "game/meta/MusicManager.h"
+#include "game/meta/PetManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Random.h"
@@ -123,7 +131,9 @@ void Main::Inited() {
     TZ::EventCenter::AddListener(EventType::UpdateRedPoint, this, &Main::InitMainPoint);
     TZ::EventCenter::AddListener(EventType::UpdateLanguageText, this, &Main::InitText);
     TZ::EventCenter::AddListener(EventType::CloseGuide, this, &Main::CloseGuide);
+    TZ::EventCenter::AddListener(EventType::ContinueGuide, this, &Main::ContinueGuide);
     TZ::EventCenter::AddListener(EventType::GuideAllComplete, this, &Main::CheckPopSignPanel);
+    MusicManager::Instance().PlayMusic("DressMusic", true);
 }
 
 void Main::WireButtons() {
@@ -138,8 +148,10 @@ void Main::WireButtons() {
     wire(guideheartBtn, [this] { OpenGrowthPanel(); });
     wire(bodyBtn, [this] { PlayMainAni(); });
     wire(LuckyWheelBtn, [this] { OnLuckyWheelBtnClick(); });
-    // The pet button stays hidden until pets can be chosen here.
-    if (engine::Node* pet = panelTransform->Find("middle/petBtn")) pet->SetActive(false);
+    if (engine::Node* pet = panelTransform->Find("middle/petBtn")) {
+        pet->SetActive(PetManager::GetInstance().PetList.size() > 1);
+        if (auto* b = pet->GetComponent<engine::Button>()) b->onClick.AddListener([] { PetManager::GetInstance().ChoosePet(); });
+    }
 }
 
 void Main::AddActionItems() {
@@ -178,10 +190,7 @@ void Main::InitText() {
     SetText(growText, 10001);
 }
 
-void Main::InitMainPoint() {
-    // Shown when a growth reward waits to be claimed.
-    SetActive(growthPoint, false);
-}
+void Main::InitMainPoint() { SetActive(growthPoint, GrowthData::GetInstance().GetGrowthReward()); }
 
 void Main::OnShow(const TZ::PanelParams& para) {
     TZ::PanelBase::OnShow(para);
@@ -211,7 +220,28 @@ void Main::OnShowed() {
     ChangeMainBg();
 }
 
-void Main::InitMainData() {}
+void Main::InitMainData() {
+    OpenGuide(GuideType::RewardSuit, GuideType::RewardSuit, true);
+    OpenGuide(GuideType::RewardSuit, GuideType::ClickActionBtn, true);
+    OpenGuide(GuideType::ClickAction1, GuideType::ClickMainBody, true);
+
+    // Contest winnings fly in from the contest button and roll up the counts.
+    engine::Node* view = panelTransform.get();
+    engine::Button* pk = pkBtn.get();
+    if (!view || !pk) return;
+    CurrencyData& currency = CurrencyData::GetInstance();
+    GardenTools& tools = GardenTools::Instance();
+    auto fly = [&](bool waiting, const char* icon, const char* count, int type, bool win, const std::vector<int>& steps, int from) {
+        if (!waiting) return;
+        engine::Node* target = view->Find(icon);
+        engine::Node* text = view->Find(count);
+        if (target) tools.PlayCurrcyEffect(target, pk->node()->position(), type, win);
+        if (auto* t = text ? text->GetComponent<engine::Text>() : nullptr)
+            tools.PlayTextRoll(t, steps, 0.1f, from, [] { CurrencyData::GetInstance().UpdateCurrencyForAni(); });
+    };
+    fly(currency.isAddGold, "top/goldBtn/Image", "top/goldBtn/Text", 0, currency.isWin, currency.addGoldList, currency.goldNum);
+    fly(currency.isAddHeart, "top/heartBtn/Image", "top/heartBtn/Text", 1, true, currency.addHeartList, currency.heartNum);
+}
 
 void Main::OpenMainUI() {
     SetActive(mask, true);
@@ -246,9 +276,21 @@ void Main::OpenPKDressPanel() {
     PanelLinks::Replace("Main", "ThemePanel");
 }
 
-void Main::OpenSginPanel() { PanelLinks::Open("SginPanel", {true}); }
+void Main::OpenSginPanel() {
+    if (!PanelLinks::Open("SginPanel", {true})) return;
+    DailyDataManager& daily = DailyDataManager::GetInstance();
+    daily.DailyData.SignShowed = true;
+    daily.Save();
+}
 
-void Main::CheckPopSignPanel() {}
+void Main::CheckPopSignPanel() {
+    if (!GuideManager::GetInstance().CheckGuideAllComplete()) return;
+    if (TZ::SettingsStore::Instance().GetIntList("ReceiveData").size() > 6) return;
+    if (DailyDataManager::GetInstance().DailyData.SignShowed) return;
+    const GameData& game = GameData::GetInstance();
+    if (!(game.OnlineABType == 3 ? game.isCompletePK : game.isCompleteDress)) return;
+    OpenSginPanel();
+}
 
 void Main::OpenActionBan() {
     if (!isShowActionBan) return;
@@ -261,6 +303,8 @@ void Main::OpenActionBan() {
         if (self.get()) isShowActionBan = true;
     };
     tween::DOScaleY(scroll->node(), isOpenAction ? 1.f : 0.f, kActionBanSeconds)->OnComplete(done);
+    if (!isOpenAction) return;
+    OpenGuide(GuideType::RewardSuit, GuideType::ClickActionBtn, false, true);
 }
 
 void Main::OpenGrowthPanel() { PanelLinks::Replace("Main", "GrowthPanel"); }
@@ -270,10 +314,14 @@ void Main::OnLuckyWheelBtnClick() { PanelLinks::Open("LuckyWheelPanel"); }
 void Main::PlayMainAni() {
     MainData& data = Data();
     if (!data.MainClickShow) return;
-    // The action starts first, so the line lasts as long as this action
-    // (not the one before it: the first line of a run would flash by).
-    if (data.MainActionName != "stand")
+    if (data.MainActionName == "stand") {
+        MusicManager::Instance().PlaySound("BodyClick");
+    } else {
+        OpenGuide(GuideType::ClickAction1, GuideType::ClickMainBody, false, true);
+        // The action starts before its line, so the line lasts as long as
+        // this action (not the one before it: a run's first line would flash by).
         if (SpineItem* role = data.MainRole.get()) SpineManager::GetInstance().PlayAnimationWithIdle(*role, data.MainActionName);
+    }
     OpenMainDialog();
 }
 
@@ -377,6 +425,40 @@ void Main::Update() {
     if (launcher && launcher->isGM && engine::Runtime::Current().input().GetKeyDown(kKeyQ)) OpenDressDialog();
 }
 
+void Main::OpenGuide(GuideType oldType, GuideType Type, bool isShow, bool isSave) {
+    const GuideData& guides = GuideData::GetInstance();
+    const bool allDone = GuideManager::GetInstance().CheckGuideAllComplete();
+    const bool fresh = !guides.GetShowGuide(Type);
+    switch (Type) {
+        case GuideType::RewardSuit:
+            if (fresh && allDone) SetActive(growlight, isShow);
+            break;
+        case GuideType::ClickActionBtn:
+        case GuideType::ClickMainBody: {
+            if (!fresh || !guides.GetShowGuide(oldType)) break;
+            const bool body = Type == GuideType::ClickMainBody;
+            engine::Node* hand = (body ? bodyHand : actionHand).get();
+            if (isShow) GuideHandAnim(hand, body ? 150.f : -60.f);
+            else StopGuideHandAnim(hand);
+            break;
+        }
+        case GuideType::ClickPet:
+            // The pet's own hint comes with the pet view.
+            break;
+        default:
+            break;
+    }
+    if (isSave) GuideData::GetInstance().SaveGuideType(Type);
+}
+
+void Main::ContinueGuide(GuideType type) {
+    if (type == GuideType::ClickMainBody) OpenGuide(GuideType::ClickAction1, GuideType::ClickMainBody, true);
+    if (type == GuideType::ClickActionBtn) {
+        SetActive(growlight, false);
+        OpenGuide(GuideType::RewardSuit, GuideType::ClickActionBtn, true);
+    }
+}
+
 void Main::GuideHandAnim(engine::Node* hand, float startPos) {
     if (!hand) return;
     StopGuideHandAnim(hand);
@@ -444,6 +526,7 @@ void Main::Destroy(TZ::PanelBase* panel, const std::string& name) {
     TZ::EventCenter::RemoveListener(EventType::UpdateRedPoint, this, &Main::InitMainPoint);
     TZ::EventCenter::RemoveListener(EventType::UpdateLanguageText, this, &Main::InitText);
     TZ::EventCenter::RemoveListener(EventType::CloseGuide, this, &Main::CloseGuide);
+    TZ::EventCenter::RemoveListener(EventType::ContinueGuide, this, &Main::ContinueGuide);
     TZ::EventCenter::RemoveListener(EventType::GuideAllComplete, this, &Main::CheckPopSignPanel);
     if (LightTween) LightTween->Kill();
     TZ::PanelBase::Destroy(panel, name);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "framework/panels/PanelBase.h"
+#include "game/meta/GuideType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/tween/Sequence.h"
@@ -73,8 +74,10 @@ public:
     void OpenCutPanel();
     void ChangeMainBg();
 
+    void OpenGuide(GuideType oldType, GuideType Type, bool isShow, bool isSave = false);
     void GuideHandAnim(engine::Node* hand, float startPos);
     void StopGuideHandAnim(engine::Node* hand);
+    void ContinueGuide(GuideType type);
     void CloseGuide();
 
     void PlayGuideAni(engine::Button* btn);

@@ -13,6 +13,7 @@
 #include "game/dress/IdList.h"
 #include "game/dress/records/ZafirelData.h"
 #include "game/dress/spine/SpineItem.h"
+#include "game/meta/CurrencyData.h"
 #include "platform/engine/Log.h"
 
 QUEN_GAME_START_STEP(MainData, [] { MainData::GetInstance().Init(); });
@@ -31,7 +32,7 @@ void MainData::Init() {
     TZ::TableManager::Instance().LoadTable(AssetPath::ConversationTable, ConversationTableDic);
     Orvik_MainData = Save().ReadGlobleData(ConstClass::OrvikMainData, OrvikMainData{});
     // A head picture that does not exist would leave every head image empty.
-    if (Orvik_MainData.headID < kHeadMin || Orvik_MainData.headID > kHeadMax) Orvik_MainData.headID = kHeadMin;
+    if (Orvik_MainData.headID < 1 || Orvik_MainData.headID >= CurrencyData::HeadMax) Orvik_MainData.headID = 1;
     SaveDressNum = Save().ReadGlobleData(ConstClass::SaveDressNum, 0);
     MainUnlockActions = Save().ReadGlobleData(ConstClass::MainActionUnlock,
                                               std::vector<std::string>{"interactive1", "pose3", "pose4"});

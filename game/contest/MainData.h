@@ -18,9 +18,6 @@ struct ZafirelData;
 // or the default one) that the home, photo and contest screens share.
 class MainData : public SingleTon<MainData> {
 public:
-    static constexpr int kHeadMin = 1;
-    static constexpr int kHeadMax = 22;
-
     std::string bgKey = "MainBgKey";
     TZ::TableMap<std::string, ConversationJsonObject> ConversationTableDic;
     OrvikMainData Orvik_MainData;

@@ -4,9 +4,9 @@
 
 #include "framework/events/EventCenter.h"
 #include "game/contest/HeadImage.h"
-#include "game/contest/HomeWallet.h"
 #include "game/contest/MainData.h"
 #include "game/contest/ViewParts.h"
+#include "game/meta/CurrencyData.h"
 #include "game/contest/PanelLinks.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
@@ -20,6 +20,8 @@ namespace {
 void SetNumber(const engine::Ref<engine::Text>& text, int value) {
     if (engine::Text* t = text.get()) t->SetText(std::to_string(value));
 }
+// The lucky wheel keeps no tickets yet; its event sets the count.
+int Tickets() { return 0; }
 }  // namespace
 
 void MainTopFunction::Awake() {
@@ -61,9 +63,10 @@ void MainTopFunction::UpdateHeadImage() { HeadImage::Show(headspr.get(), MainDat
 
 void MainTopFunction::InitText() {
     // Hearts follow the gold event too: the bar has no heart event of its own.
-    SetNumber(heartText, HomeWallet::Hearts());
-    SetNumber(goldText, HomeWallet::Gold());
-    SetNumber(ticketText, HomeWallet::Tickets());
+    const CurrencyData& currency = CurrencyData::GetInstance();
+    SetNumber(heartText, currency.heartNum);
+    SetNumber(goldText, currency.goldNum);
+    SetNumber(ticketText, Tickets());
 }
 
 void MainTopFunction::UpdateLuckyWheelTickets(int tickets) { SetNumber(ticketText, tickets); }

@@ -7,6 +7,8 @@
 #include "framework/save/LocalDataManager.h"
 #include "framework/utils/Tools.h"
 #include "game/contest/MainData.h"
+#include "game/contest/PKData.h"
+#include "game/meta/CurrencyData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/WorksData.h"
 #include "game/dress/spine/SpineItem.h"
@@ -108,15 +110,39 @@ TEST_F(HomeScreenTest, TheTopBarFollowsTheGoldEvent) {
     auto& h = GoHome();
     const std::string gold = std::string(kMain) + "/top/goldBtn/Text";
     const std::string hearts = std::string(kMain) + "/top/heartBtn/Text";
-    auto& save = TZ::LocalDataManager::Instance();
-    save.SaveGlobleData("Orvik_GoldNum", 1234);
-    save.SaveGlobleData("Orvik_HeartNum", 56);
-    EXPECT_NE(TextAt(gold), "1234");
-    TZ::EventCenter::Broadcast(EventType::UpdateGoldText);
+    CurrencyData& currency = CurrencyData::GetInstance();
+    EXPECT_EQ(TextAt(gold), "800") << "the first start's gold";
+    currency.HeartNum(56);
+    EXPECT_EQ(TextAt(hearts), "0") << "hearts follow the gold event";
+    currency.GoldNum(434);
     EXPECT_EQ(TextAt(gold), "1234");
     EXPECT_EQ(TextAt(hearts), "56");
     TZ::EventCenter::Broadcast(EventType::UpdateLuckyWheelTickets, 3);
     EXPECT_EQ(TextAt(std::string(kMain) + "/top/TicketBtn/Text"), "3");
+}
+
+TEST_F(HomeScreenTest, ContestWinningsFlyInAndAreAddedOnceWhenTheCountsHaveRolled) {
+    auto& h = Boot();
+    PKData::GetInstance().isPlayerWin = true;
+    CurrencyData& currency = CurrencyData::GetInstance();
+    currency.SaveAddCurrency(300, 0);
+    currency.SaveAddCurrency(20, 1);
+    EXPECT_EQ(currency.goldNum, 800) << "waiting for the home screen";
+    h.advance(0.5);
+    h.tap(home_test::kStartBg);
+    ASSERT_TRUE(WaitShown(kBody));
+    bool rolled = false;  // the count passes through values between
+    for (int i = 0; i < 30; ++i) {
+        h.advance(0.1);
+        const int shown = std::stoi(TextAt(std::string(kMain) + "/top/goldBtn/Text"));
+        rolled = rolled || (shown > 800 && shown < 1100);
+    }
+    EXPECT_TRUE(rolled);
+    EXPECT_EQ(currency.goldNum, 1100);
+    EXPECT_EQ(currency.heartNum, 20);
+    EXPECT_EQ(TextAt(std::string(kMain) + "/top/goldBtn/Text"), "1100");
+    EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_GoldNum", 0), 1100);
+    EXPECT_FALSE(currency.isAddGold);
 }
 
 TEST_F(HomeScreenTest, LeavingAndComingBackKeepsTheCharacterTouchable) {
