@@ -14,6 +14,8 @@
 #include "game/dress/DressData.h"
 #include "game/dress/GameStartSteps.h"
 #include "game/dress/IdList.h"
+#include "game/meta/CurrencyData.h"
+#include "game/meta/GrowthData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
@@ -22,17 +24,12 @@ QUEN_GAME_START_STEP(PKData, [] { PKData::GetInstance().Init(); });
 
 namespace {
 
-// Head pictures are numbered 1 to 22 (the currency data's HeadMax).
-constexpr int kHeadMax = 23;
-
 TZ::LocalDataManager& Save() { return TZ::LocalDataManager::Instance(); }
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 // Growth stages received so far decide the score table.
-bool AnyGrowthStageReceived() {
-    return !Save().ReadGlobleData<std::vector<int>>(ConstClass::UnlockGrowthData, {}).empty();
-}
+bool AnyGrowthStageReceived() { return !GrowthData::GetInstance().GrowthUnlock.empty(); }
 
 }  // namespace
 
@@ -124,7 +121,7 @@ void PKData::CreateNPCData() {
     NPCBodyData = ZafirelData{};
     const int names = static_cast<int>(NPCRandomNameTableDic.size());
     if (const NPCRandomNameJsonObject* name = GetNPCRandomNameForID(Draw(1, names))) NPCBodyData.RoleName = name->randomName;
-    NPCHeadID = Draw(1, kHeadMax);
+    NPCHeadID = Draw(1, CurrencyData::HeadMax);
     GetNowSceneID();
 }
 

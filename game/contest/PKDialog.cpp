@@ -9,18 +9,13 @@
 #include "game/contest/PKData.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/IdList.h"
+#include "game/meta/ViewAt.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/Text.h"
 
 namespace {
-
-template <class T>
-T* ComponentAt(engine::Node* root, const char* path) {
-    engine::Node* node = root ? root->Find(path) : nullptr;
-    return node ? node->GetComponent<T>() : nullptr;
-}
 
 void Show(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->node()->SetActive(on);
@@ -29,11 +24,11 @@ void Show(const engine::Ref<engine::Image>& image, bool on) {
 }  // namespace
 
 PKDialog::PKDialog(engine::Node* t) : transform(t) {
-    dialogtext = ComponentAt<engine::Text>(t, "Content/Text");
-    countText = ComponentAt<engine::Text>(t, "Content/Head/Count");
-    emjoi1 = ComponentAt<engine::Image>(t, "Content/Head/Emjoi/spr1");
-    emjoi2 = ComponentAt<engine::Image>(t, "Content/Head/Emjoi/spr2");
-    emjoi3 = ComponentAt<engine::Image>(t, "Content/Head/Emjoi/spr3");
+    dialogtext = ViewAt<engine::Text>(t, "Content/Text");
+    countText = ViewAt<engine::Text>(t, "Content/Head/Count");
+    emjoi1 = ViewAt<engine::Image>(t, "Content/Head/Emjoi/spr1");
+    emjoi2 = ViewAt<engine::Image>(t, "Content/Head/Emjoi/spr2");
+    emjoi3 = ViewAt<engine::Image>(t, "Content/Head/Emjoi/spr3");
 }
 
 void PKDialog::InitData(const DialogCommentJsonObject& row) {

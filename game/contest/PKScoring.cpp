@@ -9,6 +9,7 @@
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/IdList.h"
+#include "game/meta/GuideManager.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -46,9 +47,8 @@ std::vector<int> MustWearCategories(const std::string& text) {
     return hash == std::string::npos ? std::vector<int>{} : IdList::ParseInts(text.substr(hash + 1));
 }
 
-// The tutorial's contest step uses the fixed opponent. The tutorial's
-// manager does not answer yet, so no step is current.
-bool InPKGuide() { return false; }
+// The tutorial's contest step uses the fixed opponent.
+bool InPKGuide() { return GuideManager::GetInstance().CheckCurrentGuide(GuideConst::PK); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/dress/DressData.h"
+#include "game/meta/GuideManager.h"
 #include "tests/game/contest/ContestFixture.h"
 
 namespace contest_test {
@@ -156,6 +157,20 @@ TEST_F(Scoring, OpponentRowsThatCannotBeDressedFallBackSafely) {
     pk().SavePlayDressData(Outfit({71000601}));
     EXPECT_EQ(pk().NPCScoreList, (std::vector<int>{10, 0, 0, 0}));
     EXPECT_EQ(pk().NPCAllScore, 10);
+}
+
+TEST_F(Scoring, DuringTheContestTutorialTheOpponentWearsTheStartingOutfit) {
+    GuideManager::GetInstance().CompleteGuide(GuideConst::DressUp);
+    ASSERT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::PK));
+    pk().GetNowSceneID();
+    pk().SavePlayDressData(Outfit({71000201, 71000403}));
+    // 10 + hair 20 + face 15 + mouth 10 / shirt 18 / pants 18 + shoes 15 / 0; no factor, no theme dress.
+    EXPECT_EQ(pk().NPCScoreList, (std::vector<int>{55, 18, 33, 0}));
+    EXPECT_EQ(pk().NPCAllScore, 106);
+    EXPECT_EQ(pk().NPCBonus, 0);
+    EXPECT_EQ(Worn(pk().NPCBodyData, B::shirt), 71000553);
+    EXPECT_EQ(Worn(pk().NPCBodyData, B::Pants), 71001135);
+    EXPECT_EQ(pk().NPCBodyData.FrontHairColor, "FFFFFF");  // the tutorial opponent keeps plain hair
 }
 
 TEST_F(Scoring, APaidPickOfACategoryWithoutPaidItemsAddsNothing) {
