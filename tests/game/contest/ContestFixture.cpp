@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/dress/DressData.h"
-#include "game/meta/PetManager.h"
 
 namespace contest_test {
 
@@ -15,18 +14,6 @@ int ScriptedDraws::operator()(int min, int maxExclusive) {
     return v;
 }
 
-void ContestFixture::SetUp() {
-    GameFixture::SetUp();
-    PKData::SetInstance(nullptr);
-    PetManager::SetInstance(nullptr);
-}
-
-void ContestFixture::TearDown() {
-    GameFixture::TearDown();
-    PKData::SetInstance(nullptr);
-    PetManager::SetInstance(nullptr);
-}
-
 testing_support::GameHarness& ContestFixture::BootContest() {
     auto& harness = Boot();
     pk().RandomRange = [this](int min, int maxExclusive) { return draws(min, maxExclusive); };
@@ -34,8 +21,6 @@ testing_support::GameHarness& ContestFixture::BootContest() {
 }
 
 void ContestFixture::RestartContest() {
-    PKData::SetInstance(nullptr);
-    PetManager::SetInstance(nullptr);
     Restart();
     pk().RandomRange = [this](int min, int maxExclusive) { return draws(min, maxExclusive); };
 }

@@ -23,8 +23,6 @@ private:
 // A started game whose contest data starts fresh, with scripted draws.
 class ContestFixture : public dress_test::GameFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
     testing_support::GameHarness& BootContest();
     void RestartContest();
     static PKData& pk() { return PKData::GetInstance(); }

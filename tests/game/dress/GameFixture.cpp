@@ -9,6 +9,7 @@
 #include "framework/ui/ClickEffect.h"
 #include "framework/ui/GMActions.h"
 #include "game/contest/MainData.h"
+#include "game/contest/PKData.h"
 #include "game/dress/DailyDataManager.h"
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
@@ -18,6 +19,7 @@
 #include "game/meta/GrowthData.h"
 #include "game/meta/GuideData.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/PetManager.h"
 
 namespace dress_test {
 
@@ -39,6 +41,8 @@ void ResetGameState() {
     CurrencyData::SetInstance(nullptr);
     GrowthData::SetInstance(nullptr);
     GuideData::SetInstance(nullptr);
+    PKData::SetInstance(nullptr);
+    PetManager::SetInstance(nullptr);
 }
 
 void GameFixture::SetUp() { ResetGameState(); }
