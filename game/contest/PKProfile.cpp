@@ -1,0 +1,33 @@
+#include "game/contest/PKProfile.h"
+
+#include "game/contest/MainData.h"
+#include "game/dress/GameData.h"
+
+namespace PKProfile {
+
+namespace {
+constexpr int kEarlyContests = 3;
+constexpr int kEarlyHearts = 100;
+}  // namespace
+
+int PlayerHeadID() { return MainData::Instance().Orvik_MainData.headID; }
+
+std::string PlayerName() { return MainData::Instance().Orvik_MainData.RoleName(); }
+
+void CountContest(bool win, int score) {
+    MainData& main = MainData::Instance();
+    OrvikMainData& data = main.Orvik_MainData;
+    data.sessionNum += 1;
+    if (win) {
+        data.winNum += 1;
+        if (score > data.hignLikeNum) data.hignLikeNum = score;
+    }
+    main.SaveOrvikMainData();
+}
+
+int ContestHearts(bool win, int score) {
+    if (!win) return 0;
+    return GameData::Instance().ComPKNum() > kEarlyContests ? score : kEarlyHearts;
+}
+
+}  // namespace PKProfile

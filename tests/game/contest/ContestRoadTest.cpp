@@ -1,0 +1,193 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/panels/PanelController.h"
+#include "framework/save/LocalDataManager.h"
+#include "game/contest/PKData.h"
+#include "game/dress/GameData.h"
+#include "game/meta/CurrencyData.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "tests/game/contest/ContestFixture.h"
+
+namespace {
+
+constexpr const char* kTheme = "CanvasRoot/CanvasWindows/ThemePanel/";
+constexpr const char* kWait = "CanvasRoot/Canvas/PKWaitPanel/";
+constexpr const char* kScore = "CanvasRoot/Canvas/PKScorePanel/";
+constexpr const char* kEnd = "CanvasRoot/Canvas/PKEndPanel/";
+
+// A contest driven as the player plays it, from the theme choice on. The
+// dressing step is the model's own scoring of a small outfit.
+class ContestRoadTest : public contest_test::ContestFixture {
+protected:
+    testing_support::GameHarness& Start() {
+        auto& h = BootContest();
+        h.advance(0.5);
+        TZ::PanelController::Instance().Open("ThemePanel");
+        h.step();
+        return h;
+    }
+    static bool IsOpen(const std::string& name) { return TZ::PanelController::Instance().Find(name) != nullptr; }
+    std::string TextAt(const std::string& path) const {
+        engine::Node* n = game->find(path);
+        auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    std::string SpriteAt(const std::string& path) const {
+        engine::Node* n = game->find(path);
+        auto* i = n ? n->GetComponent<engine::Image>() : nullptr;
+        return i && i->sprite() ? i->sprite()->name : "<none>";
+    }
+    // The theme choice, start, and the loading cover gone.
+    testing_support::GameHarness& StartDressing() {
+        auto& h = Start();
+        h.advance(6);
+        h.tap(std::string(kTheme) + "bg/down/startBtn");
+        h.advance(3.6);
+        return h;
+    }
+    // Finishes the outfit as the dressing screen does and opens the matching screen.
+    void FinishDressing() {
+        pk().SavePlayDressData(Outfit({71000201, 71000301}));
+        TZ::PanelController::Instance().Open("PKWaitPanel");
+        game->step();
+    }
+    // From the finished outfit to the result screen with its buttons shown.
+    void RevealToResult() {
+        FinishDressing();
+        game->advance(4.1);
+        ASSERT_TRUE(IsOpen("PKScorePanel"));
+        game->advance(12);
+        ASSERT_TRUE(IsOpen("PKEndPanel"));
+        game->advance(2.1);
+    }
+};
+
+TEST_F(ContestRoadTest, TheHeadRollEndsOnTheLastHeadTheSwitchAllows) {
+    auto& h = Start();
+    h.advance(0.5);
+    EXPECT_EQ(SpriteAt(std::string(kTheme) + "bg/top/npcBan/spr"), "head_empty");
+    h.advance(0.5 + 2.2);
+    EXPECT_EQ(pk().NPCHeadID, 6);  // the content switch is off: heads 7 and 18 to 22 are passed over
+    EXPECT_EQ(SpriteAt(std::string(kTheme) + "bg/top/npcBan/spr"), "head_6");
+}
+
+TEST_F(ContestRoadTest, TheStripStopsOnTheContestSceneAndStartCoversTheDressingFor3Point5Seconds) {
+    auto& h = Start();
+    // Scenes 1 to 4 are on the strip (5 and 6 are locked); the contest's
+    // scene 1 is at index 0: 12 steps, the last six slow.
+    h.advance(1 + 2.1 + 6 * 0.09 + 5 * 0.21);
+    EXPECT_TRUE(h.find(std::string(kTheme) + "bg/mb")->activeSelf());  // one slow step to go
+    h.advance(0.3);
+    EXPECT_EQ(pk().pksceneID, 1);
+    EXPECT_FALSE(h.find(std::string(kTheme) + "bg/mb")->activeSelf());
+    EXPECT_EQ(TextAt(std::string(kTheme) + "bg/middle/SceneTitle/Text"), "Garden Party");
+    EXPECT_EQ(SpriteAt(std::string(kTheme) + "bg/middle/Mask/themeContet/item1"), "scenesmall1");
+
+    h.tap(std::string(kTheme) + "bg/down/startBtn");
+    EXPECT_FALSE(IsOpen("ThemePanel"));
+    EXPECT_TRUE(IsOpen("PKLoadingPanel"));
+    h.advance(3.4);
+    EXPECT_TRUE(IsOpen("PKLoadingPanel"));
+    h.advance(0.2);
+    EXPECT_FALSE(IsOpen("PKLoadingPanel"));
+}
+
+TEST_F(ContestRoadTest, AgainOnTheThemeScreenSpinsToTheNextSceneOfTheSequence) {
+    auto& h = Start();
+    h.advance(6);
+    h.tap(std::string(kTheme) + "bg/down/againBtn");
+    h.advance(6);
+    // "secen_sequence" is 1#5#2#6#3#4: after 1 the locked 5 is skipped.
+    EXPECT_EQ(pk().pksceneID, 2);
+    EXPECT_EQ(TextAt(std::string(kTheme) + "bg/middle/SceneTitle/Text"), "School Day");
+}
+
+TEST_F(ContestRoadTest, MatchingCountsDownFourSecondsThenTheScoreRevealOpens) {
+    StartDressing();
+    FinishDressing();
+    EXPECT_EQ(TextAt(std::string(kWait) + "bg/TimeBan/ban/Text"), "0:03");
+    game->advance(1.05);
+    EXPECT_EQ(TextAt(std::string(kWait) + "bg/TimeBan/ban/Text"), "0:02");
+    game->advance(2.9);
+    EXPECT_TRUE(IsOpen("PKWaitPanel"));
+    EXPECT_EQ(TextAt(std::string(kWait) + "bg/TimeBan/ban/Text"), "0:00");
+    game->advance(0.1);
+    EXPECT_FALSE(IsOpen("PKWaitPanel"));
+    EXPECT_TRUE(IsOpen("PKScorePanel"));
+    // The matching screen's bubbles went with it; the reveal has its own.
+    EXPECT_EQ(pk().DialogList.size(), 10u);
+    EXPECT_EQ(pk().DialogList2.size(), 10u);
+}
+
+TEST_F(ContestRoadTest, TheRevealCountsBothTotalsAndMarksTheWinner) {
+    StartDressing();
+    FinishDressing();
+    game->advance(4.1);
+    ASSERT_TRUE(IsOpen("PKScorePanel"));
+    // Run the reveal until a winner is marked.
+    auto marked = [this] {
+        for (const char* side : {"bg/PlayerBan/BodyPoint/win", "bg/NPCBan/BodyPoint/win"})
+            if (game->find(std::string(kScore) + side)->activeSelf()) return true;
+        return false;
+    };
+    for (int i = 0; i < 20 * 60 && !marked(); ++i) game->step();
+    ASSERT_TRUE(marked());
+    game->advance(0.5);
+    EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/BodyPoint/Text"), std::to_string(pk().PlayerAllScore));
+    EXPECT_EQ(TextAt(std::string(kScore) + "bg/NPCBan/BodyPoint/Text"), std::to_string(pk().NPCAllScore));
+    const bool win = pk().isPlayerWin;
+    EXPECT_EQ(game->find(std::string(kScore) + "bg/PlayerBan/BodyPoint/win")->activeSelf(), win);
+    EXPECT_EQ(game->find(std::string(kScore) + "bg/NPCBan/BodyPoint/win")->activeSelf(), !win);
+    game->advance(1.6);
+    EXPECT_TRUE(IsOpen("PKEndPanel"));
+}
+
+TEST_F(ContestRoadTest, OnePressPaysOnceAndAgainStartsAFreshContest) {
+    auto& h = StartDressing();
+    RevealToResult();
+    const int score = pk().PlayerAllScore;
+    const bool win = pk().isPlayerWin;
+    // The scripted draws answer the lowest value: r = 60 on a win, 50 on a loss.
+    const int gold = win ? 60 * score / 100 + 20 : 50 * score / 100;
+    EXPECT_EQ(TextAt(std::string(kEnd) + "bg/goldbg/Text"), std::to_string(gold));
+    const int before = CurrencyData::Instance().goldNum;
+
+    h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+    h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+    h.tap(std::string(kEnd) + "bg/GoldBan/goldBtn");
+    h.advance(5);
+    EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold);
+    EXPECT_EQ(pk().DoubleGoldNum, 1);
+    EXPECT_EQ(GameData::Instance().ComPKNum(), 1);
+
+    h.tap(std::string(kEnd) + "bg/Progress/AgainBtn");
+    h.step(2);
+    EXPECT_FALSE(IsOpen("PKEndPanel"));
+    ASSERT_TRUE(IsOpen("ThemePanel"));
+    // The old contest's clean-up did not wipe the new opponent.
+    EXPECT_FALSE(pk().NPCBodyData.RoleName.empty());
+    EXPECT_EQ(pk().PlayerAllScore, 0);
+    h.advance(6);
+    EXPECT_EQ(pk().NPCHeadID, 6);
+}
+
+TEST_F(ContestRoadTest, TheVideoPaysTheZoneUnderTheArrow) {
+    auto& h = StartDressing();
+    RevealToResult();
+    // 2.1 s after opening the arrow is near -320 + 0.1 of its swing: the outer zone.
+    const std::string label = TextAt(std::string(kEnd) + "bg/GoldBan/goldBtn/ad/Text");
+    ASSERT_EQ(label.substr(0, 1), "X");
+    const int multiplier = std::stoi(label.substr(1));
+    const int gold = std::stoi(TextAt(std::string(kEnd) + "bg/goldbg/Text"));
+    const int before = CurrencyData::Instance().goldNum;
+    h.tap(std::string(kEnd) + "bg/GoldBan/goldBtn");
+    h.advance(5);
+    EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold * multiplier);
+    EXPECT_EQ(pk().DoubleGoldNum, 0);
+}
+
+}  // namespace
