@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SimStore.h"
 #include "framework/launch/GameLanuch.h"
 #include "framework/save/LocalDataManager.h"
 #include "platform/engine/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/host/Messages.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "sdk/controllers/PayController.h"
 
 #ifndef QUEN_CONTENT_DIR
 #define QUEN_CONTENT_DIR "content"
@@ -63,6 +65,8 @@ void Game::SetRenderer(std::unique_ptr<render::Renderer> renderer) {
 }
 
 bool Game::Boot() {
+    // The game's purchases go to the simulated store: a dialog in the window, scripted outcomes headless.
+    TZ::PayController::Instance().Init(std::make_unique<SimStore>(config_.render == GameConfig::Render::External));
     if (!runtime_->LoadScene(config_.scene)) return false;
     // --gm shows the debug entry, whatever the scene says.
     if (auto* launcher = TZ::GameLanuch::instance.get(); launcher && config_.gm) launcher->isGM = true;

@@ -20,12 +20,16 @@
 #include "game/meta/GuideData.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/PetManager.h"
+#include "game/meta/ShopData.h"
+#include "sdk/controllers/AdsController.h"
+#include "sdk/controllers/PayController.h"
 
 namespace dress_test {
 
 void ResetGameState() {
     GuideManager::SetInstance(nullptr);  // its steps leave the event table first
     MainData::SetInstance(nullptr);  // it leaves the one-second tick first
+    ShopData::SetInstance(nullptr);  // so does the shop
     TZ::EventCenter::Clear();
     TZ::PanelController::SetInstance(nullptr);
     TZ::CommonData::SetInstance(nullptr);
@@ -43,6 +47,9 @@ void ResetGameState() {
     GuideData::SetInstance(nullptr);
     PKData::SetInstance(nullptr);
     PetManager::SetInstance(nullptr);
+    TZ::AdsController::SetInstance(nullptr);
+    TZ::PayController::SetInstance(nullptr);
+    TZ::PayController::isInited = false;
 }
 
 void GameFixture::SetUp() { ResetGameState(); }

@@ -1,0 +1,126 @@
+#include "app/SimStore.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/events/EventCenter.h"
+#include "framework/language/CommonData.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/controllers/PayController.h"
+
+namespace app {
+
+namespace {
+
+// Nullable: the product of the purchase table.
+const TZ::ResumePayJsonObject* Product(const std::string& id) { return TZ::CommonData::Instance().ResumePayTable.Find(id); }
+
+bool OneTime(const TZ::ResumePayJsonObject& p) {
+    return p.ProductType != TZ::PayType::Buy_Few_Coin && p.ProductType != TZ::PayType::Buy_Many_Coin;
+}
+
+std::string DollarText(float dollars) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f$", dollars);
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path SimStore::AccountFile() { return engine::Runtime::Current().dataDir() / "SimStore" / "account.json"; }
+
+void SimStore::Script(std::vector<Outcome> outcomes) { scripted_.assign(outcomes.begin(), outcomes.end()); }
+
+std::vector<std::string> SimStore::Owned() const {
+    std::vector<std::string> owned;
+    auto text = engine::AtomicFile::Read(AccountFile());
+    if (!text) return owned;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_array()) {
+        engine::LogError("SimStore: the account file is not a list; no purchases restored");
+        return owned;
+    }
+    for (const auto& id : json)
+        if (id.is_string()) owned.push_back(id.get<std::string>());
+    return owned;
+}
+
+void SimStore::InitPay() { TZ::PayController::isInited = true; }
+
+std::string SimStore::GetProductPrice(const std::string& productId) {
+    const TZ::ResumePayJsonObject* p = Product(productId);
+    return p ? DollarText(p->Dollar) : "";
+}
+
+void SimStore::Pay(std::function<void(const std::string&)> callback, const std::string& payID, const std::string&,
+                   const std::string&, float) {
+    if (!Product(payID)) {
+        engine::LogError("SimStore: no product " + payID);
+        return;
+    }
+    if (confirmInWindow_ && ShowDialog(payID, [this, payID, callback](Outcome o) { Finish(o, payID, callback); })) return;
+    Outcome outcome = Outcome::Success;
+    if (!scripted_.empty()) {
+        outcome = scripted_.front();
+        scripted_.pop_front();
+    }
+    Finish(outcome, payID, callback);
+}
+
+void SimStore::Finish(Outcome outcome, const std::string& payID, const std::function<void(const std::string&)>& callback) {
+    if (outcome != Outcome::Success) {
+        engine::LogInfo(std::string("SimStore: purchase of ") + payID + (outcome == Outcome::Fail ? " failed" : " cancelled"));
+        return;
+    }
+    const TZ::ResumePayJsonObject* p = Product(payID);
+    if (p && OneTime(*p)) {
+        std::vector<std::string> owned = Owned();
+        if (std::find(owned.begin(), owned.end(), payID) == owned.end()) owned.push_back(payID);
+        std::filesystem::create_directories(AccountFile().parent_path());
+        if (!engine::AtomicFile::Write(AccountFile(), nlohmann::json(owned).dump())) {
+            // Not recorded, not sold: the player is not charged for what the account cannot keep.
+            engine::LogError("SimStore: the account file could not be written; purchase of " + payID + " failed");
+            return;
+        }
+    }
+    engine::LogInfo("SimStore: purchase of " + payID + " succeeded");
+    if (callback) callback(payID);
+}
+
+void SimStore::RestorePurchases() {
+    for (const std::string& id : Owned()) TZ::EventCenter::Broadcast(TZ::FrameEventType::Restore, id);
+}
+
+bool SimStore::ShowDialog(const std::string& payID, std::function<void(Outcome)> done) {
+    engine::Node* layer = engine::Runtime::Current().Find("CanvasRoot/CanvasAD");
+    engine::Node* dialog = layer ? engine::InstantiatePath(kDialogPath, layer) : nullptr;
+    if (!dialog) return false;
+    dialog->SetName("SimStoreDialog");
+    if (auto* text = dialog->Find("bg/Text")) text->GetComponent<engine::Text>()->SetText("Buy " + payID + " for " + GetProductPrice(payID) + "?");
+    engine::Ref<engine::Node> self(dialog);
+    auto answered = std::make_shared<bool>(false);
+    auto bind = [&](const char* path, Outcome outcome) {
+        engine::Node* n = dialog->Find(path);
+        auto* button = n ? n->GetComponent<engine::Button>() : nullptr;
+        if (!button) return;
+        button->onClick.AddListener([self, answered, outcome, done] {
+            if (*answered) return;  // one answer per purchase
+            *answered = true;
+            if (engine::Node* d = self.get()) engine::Runtime::Current().Destroy(d);
+            done(outcome);
+        });
+    };
+    bind("bg/BuyBtn", Outcome::Success);
+    bind("bg/CancelBtn", Outcome::Cancel);
+    return true;
+}
+
+}  // namespace app
