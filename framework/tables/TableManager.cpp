@@ -28,6 +28,8 @@ void TableManager::ReadRows(const std::string& path, const RowFn& addRow) {
         return;
     }
     std::string_view rest = *text;
+    // An empty file is most likely a half-written or lost table.
+    if (Trim(rest).empty()) engine::LogWarning("table " + path + " is empty");
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
         const size_t end = rest.find('\n');
         std::string_view line = Trim(rest.substr(0, end));
@@ -44,6 +46,14 @@ void TableManager::ReadRows(const std::string& path, const RowFn& addRow) {
         } catch (const std::exception& e) {
             LogLine(path, lineNumber, std::string("unreadable, skipped: ") + e.what());
         }
+    }
+}
+
+std::string TableManager::ValueAt(const nlohmann::json& line, const std::string& pointer) {
+    try {
+        return line.at(nlohmann::json::json_pointer(pointer)).dump();
+    } catch (const std::exception&) {
+        return "a number";
     }
 }
 

@@ -27,6 +27,22 @@ bool AtomicFile::IsTemporary(const std::filesystem::path& path) {
     return name.size() >= kTempSuffix.size() && name.compare(name.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) == 0;
 }
 
+std::optional<std::filesystem::path> AtomicFile::SetAside(const std::filesystem::path& path, std::string_view suffix) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::filesystem::path aside = path.string() + (n == 1 ? "" : "." + std::to_string(n)) + std::string(suffix);
+        if (std::filesystem::exists(aside, ec) || ec) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (ec) {
+            LogError("cannot set " + path.string() + " aside: " + ec.message());
+            return std::nullopt;
+        }
+        return aside;
+    }
+    LogError("cannot set " + path.string() + " aside: too many earlier copies");
+    return std::nullopt;
+}
+
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);

@@ -19,6 +19,10 @@ public:
     // Nullable: none when the file is missing or unreadable.
     static std::optional<std::string> Read(const std::filesystem::path& path);
     static bool IsTemporary(const std::filesystem::path& path);
+    // Moves an unreadable file out of the way under a name no earlier copy
+    // holds: "<name><suffix>", then "<name>.2<suffix>", ".3" and so on, so
+    // every set-aside copy is kept. Nullable: none when the move failed.
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix);
 
     // Test seam: called with the number of bytes written so far; returning
     // true simulates the process dying at that point (the write stops there).

@@ -1,8 +1,12 @@
 #include "platform/engine/SettingsStore.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/JsonIntegers.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -10,19 +14,33 @@ namespace engine {
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
     auto text = AtomicFile::Read(file_);
     if (!text) return;
-    try {
-        auto j = nlohmann::json::parse(*text);
-        for (auto& [key, entry] : j.items()) {
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        const auto aside = AtomicFile::SetAside(file_, ".corrupt");
+        LogError("settings file unreadable, set aside as " + (aside ? aside->string() : std::string("(not moved)")) +
+                 "; starting empty");
+        return;
+    }
+    // Entry by entry: a bad one costs only itself.
+    for (const auto& [key, entry] : doc.items()) {
+        try {
             const std::string type = entry.at("t").get<std::string>();
-            if (type == "i") values_[key] = entry.at("v").get<int>();
-            else if (type == "f") values_[key] = entry.at("v").get<float>();
-            else values_[key] = entry.at("v").get<std::string>();
+            const nlohmann::json& v = entry.at("v");
+            if (type == "i") {
+                auto i = IntegerOf<int>(v);
+                if (!i) throw std::out_of_range("not an int: " + v.dump());
+                values_[key] = *i;
+            } else if (type == "f") {
+                if (!v.is_number() || !std::isfinite(v.get<double>())) throw std::out_of_range("not a finite float: " + v.dump());
+                values_[key] = v.get<float>();
+            } else if (type == "s") {
+                values_[key] = v.get<std::string>();
+            } else {
+                throw std::invalid_argument("unknown type \"" + type + "\"");
+            }
+        } catch (const std::exception& e) {
+            LogError("settings entry \"" + key + "\" unreadable, skipped: " + e.what());
         }
-    } catch (const std::exception& e) {
-        values_.clear();
-        std::error_code ec;
-        std::filesystem::rename(file_, file_.string() + ".corrupt", ec);
-        LogError("settings file unreadable, set aside as " + file_.string() + ".corrupt: " + e.what());
     }
 }
 
@@ -32,7 +50,15 @@ void SettingsStore::Store(const std::string& key, Value v) {
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) { Store(key, value); }
-void SettingsStore::SetFloat(const std::string& key, float value) { Store(key, value); }
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    // The file holds JSON numbers only; NaN or infinity would be written as
+    // null and lose the entry at the next start.
+    if (!std::isfinite(value)) {
+        LogError("settings entry \"" + key + "\": " + std::to_string(value) + " is not a finite number, not stored");
+        return;
+    }
+    Store(key, value);
+}
 void SettingsStore::SetString(const std::string& key, const std::string& value) { Store(key, value); }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {

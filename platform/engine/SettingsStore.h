@@ -11,11 +11,13 @@ namespace engine {
 class SettingsStore {
 public:
     SettingsStore() = default;
-    // Loads the file if it exists; an unreadable file is set aside as
-    // "<name>.corrupt" and the store starts empty.
+    // Loads the file if it exists. A file that is not a JSON object is set
+    // aside ("<name>.corrupt", numbered when that exists) and the store starts
+    // empty; an unreadable entry is skipped with a log line naming its key.
     explicit SettingsStore(std::filesystem::path file);
 
     void SetInt(const std::string& key, int value);
+    // A non-finite value is refused (logged) and the old value stays.
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     int GetInt(const std::string& key, int defaultValue = 0) const;

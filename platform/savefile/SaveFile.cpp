@@ -24,10 +24,9 @@ SaveFile::SaveFile(std::filesystem::path file) : file_(std::move(file)) {
         entries_ = std::move(doc);
         return;
     }
-    const std::string aside = file_.string() + std::string(kCorruptSuffix);
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    engine::LogError("save file unreadable, set aside as " + aside + "; starting empty");
+    const auto aside = engine::AtomicFile::SetAside(file_, kCorruptSuffix);
+    engine::LogError("save file unreadable, set aside as " + (aside ? aside->string() : std::string("(not moved)")) +
+                     "; starting empty");
 }
 
 void SaveFile::Put(const std::string& key, std::string tag, nlohmann::json value) {
@@ -47,6 +46,10 @@ const nlohmann::json* SaveFile::Get(const std::string& key, const std::string& t
 
 void SaveFile::LogUnreadable(const std::string& key, const char* why) const {
     engine::LogWarning("save key " + key + " unreadable (" + why + "): default used");
+}
+
+void SaveFile::LogWrongNumber(const std::string& key, const std::string& tag, const std::string& where) const {
+    engine::LogWarning("save key " + key + " holds a number " + tag + " cannot hold (at \"" + where + "\"): default used");
 }
 
 bool SaveFile::DeleteKey(const std::string& key) { return entries_.erase(key) > 0; }

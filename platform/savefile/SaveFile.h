@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonIntegers.h"
 #include "platform/savefile/SaveTypes.h"
 
 namespace savefile {
@@ -19,7 +21,8 @@ public:
     // Memory only; Sync does nothing.
     SaveFile() = default;
     // Loads `file` when it exists. A file that cannot be parsed is renamed to
-    // "<name>.corrupt" (logged) and this starts empty.
+    // "<name>.corrupt" ("<name>.2.corrupt" when that exists, and so on;
+    // logged) and this starts empty.
     explicit SaveFile(std::filesystem::path file);
 
     template <class T>
@@ -27,13 +30,29 @@ public:
         Put(key, SaveType<T>::Tag(), nlohmann::json(value));
     }
     // The stored value, or `defaultValue` when the key is absent or holds
-    // another type (logged).
+    // another type (logged). An integer that its type cannot hold (out of
+    // range, or with a fraction), anywhere in the value, is another type.
     template <class T>
     T Read(const std::string& key, T defaultValue = T{}) const {
         const nlohmann::json* v = Get(key, SaveType<T>::Tag());
         if (!v) return defaultValue;
         try {
-            return v->get<T>();
+            // A plain integer is read without any cast that could be
+            // undefined; integers inside lists and records are checked after
+            // reading.
+            if constexpr ((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>) {
+                if (v->is_number()) {
+                    auto number = engine::IntegerOf<T>(*v);
+                    if (!number) LogWrongNumber(key, SaveType<T>::Tag(), "");
+                    return number.value_or(defaultValue);
+                }
+            }
+            T value = v->get<T>();
+            if (auto where = engine::FirstAlteredInteger(*v, nlohmann::json(value))) {
+                LogWrongNumber(key, SaveType<T>::Tag(), *where);
+                return defaultValue;
+            }
+            return value;
         } catch (const std::exception& e) {
             LogUnreadable(key, e.what());
             return defaultValue;
@@ -56,6 +75,7 @@ private:
     // Nullable: null when absent or of another type (logged).
     const nlohmann::json* Get(const std::string& key, const std::string& tag) const;
     void LogUnreadable(const std::string& key, const char* why) const;
+    void LogWrongNumber(const std::string& key, const std::string& tag, const std::string& where) const;
 
     std::filesystem::path file_;
     nlohmann::json entries_ = nlohmann::json::object();

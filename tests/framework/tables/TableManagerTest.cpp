@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "framework/tables/GlobalJsonObject.h"
@@ -80,12 +81,18 @@ TEST_F(TableFixture, LineLayoutsAllLoadTheSameRows) {
         {"file order kept", "[\n{\"ID\":7},\n{\"ID\":3},\n{\"ID\":5}\n]\n", {7, 3, 5}},
         {"brackets only", "[\n]\n", {}},
         {"empty file", "", {}},
+        {"blank file", " \n\n", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         logs.Clear();
         EXPECT_EQ(Ids(LoadById(c.text)), c.ids);
-        EXPECT_TRUE(logs.entries().empty());
+        // Only a file with nothing in it is worth a word: one warning naming it.
+        const bool empty = c.text.find_first_not_of(" \n") == std::string::npos;
+        EXPECT_EQ(logs.entries().size(), empty ? 1u : 0u);
+        if (empty) {
+            EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "table Table/items is empty"));
+        }
     }
 }
 
@@ -103,6 +110,28 @@ TEST_F(TableFixture, BadLinesAreLoggedWithTheirLineAndSkipped) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "table Table/items line 4: not a JSON object"));
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "table Table/items line 5"));
     EXPECT_EQ(logs.entries().size(), 3u);
+}
+
+// An integer field given a number it cannot hold is a bad line, as a wrong
+// type is, not a silently different row.
+TEST_F(TableFixture, IntegerFieldsOutOfRangeOrWithAFractionAreBadLines) {
+    auto table = LoadById(
+        "[\n"
+        "{\"ID\":1},\n"
+        "{\"ID\":1e40},\n"
+        "{\"ID\":99999999999},\n"
+        "{\"ID\":-3.7},\n"
+        "{\"ID\":5,\"price\":2.5},\n"
+        "{\"ID\":6,\"kind\":4294967297},\n"
+        "{\"ID\":7.0,\"price\":3,\"weight\":0.1}\n"
+        "]\n");
+    EXPECT_EQ(Ids(table), (std::vector<int>{1, 7})) << "a whole number written with a point is still that number";
+    EXPECT_FLOAT_EQ(table.at(7).weight, 0.1f) << "float fields are not integers";
+    for (int line = 3; line <= 7; ++line)
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "table Table/items line " + std::to_string(line) + ": unreadable")) << line;
+    EXPECT_TRUE(logs.Contains("field ID holds 99999999999"));
+    EXPECT_TRUE(logs.Contains("field price holds 2.5"));
+    EXPECT_EQ(logs.entries().size(), 5u);
 }
 
 TEST_F(TableFixture, DuplicateKeyKeepsTheFirstRowAndLoadsTheRest) {

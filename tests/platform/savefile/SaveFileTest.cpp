@@ -104,18 +104,49 @@ TEST_F(SaveFileTest, TornWriteLeavesThePreviousFile) {
 }
 
 TEST_F(SaveFileTest, UnparsableFileIsSetAsideAndStartsEmpty) {
-    for (const char* junk : {"{not json", "[1,2]", R"({"gold": 5})"}) {
+    // Each unreadable file keeps its own copy; none overwrites an earlier one.
+    const std::pair<const char*, const char*> cases[] = {
+        {"{not json", ".corrupt"}, {"[1,2]", ".2.corrupt"}, {R"({"gold": 5})", ".3.corrupt"}};
+    for (const auto& [junk, aside] : cases) {
         std::filesystem::create_directories(file().parent_path());
         std::ofstream(file()) << junk;
         savefile::SaveFile save(file());
         EXPECT_EQ(save.Read<int>("gold", 3), 3) << junk;
         EXPECT_TRUE(save.Keys().empty()) << junk;
-        EXPECT_EQ(ReadAll(file().string() + ".corrupt"), junk);
         EXPECT_FALSE(std::filesystem::exists(file())) << junk;
     }
+    for (const auto& [junk, aside] : cases) EXPECT_EQ(ReadAll(file().string() + aside), junk) << aside;
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "set aside"));
     savefile::SaveStorage storage(dir.path());
     EXPECT_TRUE(storage.ListFiles("GlobleData").empty());
+}
+
+// A number an integer cannot hold (too large, or with a fraction) reads as
+// the wrong type would: the default and a warning, wherever it sits.
+TEST_F(SaveFileTest, AnIntegerItsTypeCannotHoldReadsAsTheDefault) {
+    ASSERT_TRUE(engine::AtomicFile::Write(file(), R"({
+        "gold": {"t": "int", "v": 7},
+        "bigGold": {"t": "int", "v": 1e30},
+        "halfGold": {"t": "int", "v": -2.5},
+        "wideGold": {"t": "int", "v": 99999999999},
+        "wholeFloatGold": {"t": "int", "v": 4.0},
+        "time": {"t": "int64", "v": 99999999999},
+        "bigTime": {"t": "int64", "v": 1e30},
+        "ids": {"t": "list<int>", "v": [1, 2.5, 3]},
+        "outfit": {"t": "record", "v": {"SaveNameID": 1e40, "RoleName": "Kim"}},
+        "wornOutfit": {"t": "record", "v": {"SaveNameID": 2, "DressBodyDataDic": [[2, [[1, 99999999999]]]]}}})"));
+    savefile::SaveFile save(file());
+    EXPECT_EQ(save.Read<int>("gold", -1), 7);
+    EXPECT_EQ(save.Read<int64_t>("time", -1), 99999999999);
+    EXPECT_EQ(save.Read<int>("wholeFloatGold", -1), 4) << "a whole number written as a float is still that number";
+    const char* const badInts[] = {"bigGold", "halfGold", "wideGold"};
+    for (const char* key : badInts) EXPECT_EQ(save.Read<int>(key, -1), -1) << key;
+    EXPECT_EQ(save.Read<int64_t>("bigTime", -1), -1);
+    EXPECT_EQ(save.Read<std::vector<int>>("ids", {9}), std::vector<int>{9});
+    EXPECT_EQ(save.Read<Outfit>("outfit", Outfit{}).RoleName, "") << "the default record";
+    EXPECT_EQ(save.Read<Outfit>("wornOutfit", Outfit{}).SaveNameID, 0);
+    EXPECT_EQ(logs.Count("cannot hold"), 7);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "save key ids holds a number list<int> cannot hold"));
 }
 
 }  // namespace
