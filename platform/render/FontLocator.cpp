@@ -33,9 +33,7 @@ bool Match(const char* family, bool exactFamily, FontFace& out) {
     return ok;
 }
 
-}  // namespace
-
-std::vector<FontFace> LocateFallbackFonts() {
+std::vector<FontFace> Locate() {
     std::vector<FontFace> out;
     if (!FcInit()) return out;
     auto add = [&](const char* family, bool exact) {
@@ -51,6 +49,19 @@ std::vector<FontFace> LocateFallbackFonts() {
     add("Noto Sans Arabic", true);
     add("sans-serif", false);
     return out;
+}
+
+}  // namespace
+
+std::vector<FontFace> LocateFallbackFonts() {
+    // Installed fonts do not change during a run: located once, after which
+    // fontconfig's own configuration is released (nothing else uses it).
+    static const std::vector<FontFace> located = [] {
+        std::vector<FontFace> faces = Locate();
+        FcFini();
+        return faces;
+    }();
+    return located;
 }
 
 }  // namespace render

@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/bundles/BundleCache.h"
 #include "platform/engine/bundles/BundleFormat.h"
 
@@ -36,6 +39,20 @@ std::optional<std::map<std::string, std::vector<fs::path>>> BundlePacker::Collec
     return bundles;
 }
 
+std::optional<std::string> BundlePacker::Check(engine::BundleEntryKind kind, const std::string& bytes) {
+    switch (kind) {
+        case engine::BundleEntryKind::SkeletonData:
+        case engine::BundleEntryKind::Material:
+            if (nlohmann::json::parse(bytes, nullptr, false).is_discarded()) return "not valid JSON (half-written?)";
+            return std::nullopt;
+        case engine::BundleEntryKind::Picture:
+            if (!engine::DecodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), "check")) return "the picture does not decode";
+            return std::nullopt;
+        case engine::BundleEntryKind::Audio: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> BundlePacker::Pack(const std::vector<fs::path>& files, std::string& error) {
     std::vector<engine::BundleEntry> entries;
     for (const auto& file : files) {
@@ -43,6 +60,10 @@ std::optional<std::string> BundlePacker::Pack(const std::vector<fs::path>& files
         auto bytes = engine::AtomicFile::Read(file);
         if (!kind || !bytes) {
             error = "cannot read " + file.string();
+            return std::nullopt;
+        }
+        if (auto fault = Check(kind->second, *bytes)) {
+            error = file.string() + ": " + *fault;
             return std::nullopt;
         }
         entries.push_back({kind->first, kind->second, std::move(*bytes)});

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/bundles/BundleFormat.h"
+
 namespace tools {
 
 // Turns bundle source folders into bundle files. A bundle is named by its
@@ -17,7 +19,11 @@ public:
     // Nullable: none (with `error`) when two roots give the same asset.
     static std::optional<std::map<std::string, std::vector<std::filesystem::path>>> Collect(
         const std::vector<std::filesystem::path>& roots, std::string& error);
-    // The bytes of one bundle. Nullable: none (with `error`) on unreadable files.
+    // What is wrong with one source: JSON that does not parse, a picture
+    // that does not decode. Nullable: none when it is sound.
+    static std::optional<std::string> Check(engine::BundleEntryKind kind, const std::string& bytes);
+    // The bytes of one bundle. Nullable: none (with `error` naming the file)
+    // on unreadable or unsound files.
     static std::optional<std::string> Pack(const std::vector<std::filesystem::path>& files, std::string& error);
     // Packs every bundle into `outRoot`, rewriting only files whose bytes
     // change. Returns the number of bundles, or -1 with `error`.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Log.h"
@@ -63,6 +65,29 @@ TEST(BundlePackerTest, PackingTwiceGivesTheBuildsBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 10);
+}
+
+// A half-written source fails the pack (and so the build) by name, instead of
+// packing and failing only when the game loads it.
+TEST(BundlePackerTest, AHalfWrittenSourceFailsThePackNamingTheFile) {
+    const fs::path packer = fs::path(QUEN_BINARY_DIR) / "tools/bundlepack/quen_bundlepack";
+    const std::pair<const char*, std::string> cases[] = {
+        {"item/Coat01/Coat01.skel.json", R"({"bones": [{"name": "root"}, )"},
+        {"item/Coat01/Coat01.mat.json", ""},
+        {"thumb/Hair/71000001.png", Picture().substr(0, 40)},
+    };
+    for (const auto& [source, bytes] : cases) {
+        SCOPED_TRACE(source);
+        testing_support::TempDir root, out;
+        ASSERT_TRUE(engine::AtomicFile::Write(root.path() / "item/Fine/Fine.skel.json", R"({"bones": []})"));
+        ASSERT_TRUE(engine::AtomicFile::Write(root.path() / source, bytes));
+        const fs::path errors = out.path() / "errors.txt";
+        const std::string command = "\"" + packer.string() + "\" \"" + (out.path() / "streaming").string() + "\" \"" +
+                                    root.path().string() + "\" 2> \"" + errors.string() + "\"";
+        EXPECT_NE(std::system(command.c_str()), 0);
+        EXPECT_NE(engine::AtomicFile::Read(errors).value_or("").find((root.path() / source).string()), std::string::npos)
+            << engine::AtomicFile::Read(errors).value_or("");
+    }
 }
 
 TEST_F(BundleCacheTest, OpensTheLowerCasedFileAndCachesByTheNameAsAsked) {
