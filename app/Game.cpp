@@ -37,7 +37,10 @@ Game::Game(GameConfig config) : config_(std::move(config)) {
     ro.screenWidth = config_.width;
     ro.screenHeight = config_.height;
     runtime_ = std::make_unique<engine::Runtime>(ro);
-    runtime_->AddStageHook(engine::Stage::HostMessages, [] { host::Messages::Get().Drain(); });
+    runtime_->AddStageHook(engine::Stage::HostMessages, [this] {
+        host_->Tick(runtime_->time().unscaledDeltaTime);
+        host::Messages::Get().Drain();
+    });
     if (config_.render == GameConfig::Render::Offscreen)
         SetRenderer(render::CreateOffscreenRenderer(config_.width, config_.height));
     else if (config_.render == GameConfig::Render::Null)

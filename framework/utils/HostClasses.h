@@ -1,11 +1,12 @@
 #pragma once
+#include "platform/host/HostClassNames.h"
 
 namespace TZ {
 
 // Host classes the framework calls by name.
-inline constexpr const char* kHostUtilsClass = "com.corvane.game.Utils";      // isTablet, GetAndroidVersion, GetState...
-inline constexpr const char* kHostToolSdkClass = "com.corvane.game.ToolSDK";  // shareImage
-inline constexpr const char* kHostMediaScannerClass = "android.media.MediaScannerConnection";
-inline constexpr const char* kHostActivityClass = "com.corvane.game.GameActivity";  // getDisplayDensity
+inline constexpr const char* kHostUtilsClass = host::kUtilsClass;
+inline constexpr const char* kHostToolSdkClass = host::kToolSdkClass;
+inline constexpr const char* kHostMediaScannerClass = host::kMediaScannerClass;
+inline constexpr const char* kHostActivityClass = host::kActivityClass;
 
 }  // namespace TZ

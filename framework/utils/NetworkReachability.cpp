@@ -1,12 +1,9 @@
 #include "framework/utils/NetworkReachability.h"
 
+#include "framework/utils/HostClasses.h"
 #include "platform/host/Bridge.h"
 
 namespace TZ {
-
-namespace {
-constexpr const char* kHostActivityClass = "com.corvane.game.MainActivity";
-}
 
 bool IsNetworkConnected() { return host::Bridge::Get().CallBool(kHostActivityClass, "IsNetworkConnected"); }
 

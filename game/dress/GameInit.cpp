@@ -12,6 +12,7 @@
 #include "game/dress/GameStartSteps.h"
 #include "game/dress/SuitRewardType.h"
 #include "platform/engine/Node.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 QUEN_REGISTER_GAME(GameInit);
 
@@ -27,6 +28,8 @@ void GameInit::Start() {
     for (int slot = 0; slot < GameStartSteps::kDataSlotCount; ++slot) GameStartSteps::Run(static_cast<GameStartSlot>(slot));
     TZ::EventCenter::Broadcast(EventType::InitMusicData);
     GameStartSteps::Run(GameStartSlot::GuideManager);
+    // The SDK facade runs from the start: configuration, timed interstitial, back key.
+    HexloSDKControl::Instance();
     TZ::PanelController::Instance().Open("StartPanel");
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 Runtime* g_current = nullptr;
+uint64_t g_runs = 0;
 
 template <class Fn>
 void GuardComponent(Component* c, const char* what, Fn&& fn) {
@@ -39,6 +40,7 @@ Audio& Audio::Get() { return Runtime::Current().audio(); }
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
     assert(!g_current && "only one runtime at a time");
     g_current = this;
+    serial_ = ++g_runs;
     clock_ = options_.clock ? options_.clock : std::make_shared<SystemClock>();
     dataDir_ = options_.dataDir;
     for (auto& root : options_.resourceRoots) resources_.AddRoot(root);

@@ -60,6 +60,9 @@ public:
 
     static Runtime& Current();
     static bool Exists();
+    // Counts the runtimes of this process from 1, so state kept past one
+    // run (a test's restart) can tell a new run from its own.
+    uint64_t serial() const { return serial_; }
 
     // One frame of `dt` unscaled seconds.
     void Step(float dt);
@@ -181,6 +184,7 @@ private:
     RoutineId runningRoutine_ = 0;
     int routinePass_ = 0;
     bool shuttingDown_ = false;
+    uint64_t serial_ = 0;
 
     friend class Routine;
 };

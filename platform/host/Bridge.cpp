@@ -6,6 +6,7 @@
 namespace host {
 namespace {
 Bridge* g_bridge = nullptr;
+uint64_t g_generation = 0;
 }
 
 Bridge& Bridge::Get() {
@@ -13,7 +14,12 @@ Bridge& Bridge::Get() {
     return *g_bridge;
 }
 
-void Bridge::Set(Bridge* bridge) { g_bridge = bridge; }
+void Bridge::Set(Bridge* bridge) {
+    g_bridge = bridge;
+    ++g_generation;
+}
+
+uint64_t Bridge::Generation() { return g_generation; }
 
 bool Bridge::CallBool(const std::string& cls, const std::string& method, const std::vector<Value>& args, bool fallback) {
     Value v = CallStatic(cls, method, args);

@@ -18,6 +18,9 @@ public:
     virtual ~Bridge() = default;
     virtual Value CallStatic(const std::string& className, const std::string& method,
                              const std::vector<Value>& args) = 0;
+    // Whether the host has a class of that name (a class that cannot be
+    // loaded on the device).
+    virtual bool HasClass(const std::string& /*className*/) const { return true; }
 
     // Typed helpers: the result when it has the asked type, else the fallback.
     bool CallBool(const std::string& cls, const std::string& method, const std::vector<Value>& args = {}, bool fallback = false);
@@ -29,6 +32,8 @@ public:
     // The bridge of the run (SimHost on desktop and in tests).
     static Bridge& Get();
     static void Set(Bridge* bridge);
+    // Counts Set calls, so a holder of class handles knows the host changed.
+    static uint64_t Generation();
 };
 
 std::string ValueToText(const Value& v);

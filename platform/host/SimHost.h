@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/Bridge.h"
+#include "platform/host/SimAdNetwork.h"
 
 namespace host {
 
@@ -17,6 +18,15 @@ struct SimHostSettings {
     bool storagePermission = true;
     std::string systemLanguage = "English";
     double displayDensity = 2.0;  // the activity's display metrics
+
+    // The publisher SDK's side.
+    bool sdkBridgeClass = true;           // the bridge class loads
+    bool sdkBridgeFallbackClass = false;  // the other build's bridge class loads
+    std::string channel = "google";
+    std::string configAnswer = "0";       // GetGameConfigCallBack: "0" is loaded
+    std::map<std::string, std::string> config;         // game configuration ("cp", "shms")
+    std::map<std::string, std::string> corgameConfig;  // publisher configuration ("Email")
+    std::map<std::string, std::string> assets;         // files of the host's assets
 };
 
 struct JournalEntry {
@@ -26,25 +36,33 @@ struct JournalEntry {
 };
 
 // The desktop and test stand-in for the Android host: answers utility calls
-// from its settings, lets other layers add answers by method name, and
-// records every call in a journal.
+// from its settings, plays the publisher SDK (advertising network,
+// configuration), lets other layers add answers by method name, and records
+// every call in a journal.
 class SimHost : public Bridge {
 public:
     using Handler = std::function<Value(const std::vector<Value>& args)>;
 
     explicit SimHost(SimHostSettings settings = {});
     Value CallStatic(const std::string& className, const std::string& method, const std::vector<Value>& args) override;
+    bool HasClass(const std::string& className) const override;
 
-    // Answers `method` of any class (the bridge classes differ between builds).
+    // Answers `method` of any known class.
     void SetHandler(const std::string& method, Handler handler);
     SimHostSettings& settings() { return settings_; }
+    SimAdNetwork& ads() { return ads_; }
+    // Sends the answers that became due (delayed advertisement results).
+    void Tick(double seconds) { ads_.Tick(seconds); }
+
     const std::vector<JournalEntry>& journal() const { return journal_; }
     // Calls of `method`, in order.
     std::vector<JournalEntry> Calls(const std::string& method) const;
     void ClearJournal() { journal_.clear(); }
 
 private:
+    void InstallPublisher();
     SimHostSettings settings_;
+    SimAdNetwork ads_;
     std::map<std::string, Handler> handlers_;
     std::vector<JournalEntry> journal_;
 };

@@ -15,7 +15,17 @@ class Audio {
 public:
     explicit Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
     AudioBackend& backend() { return *backend_; }
-    void SetBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+    void SetBackend(std::unique_ptr<AudioBackend> backend) {
+        backend_ = std::move(backend);
+        backend_->SetPaused(listenerPaused_);
+    }
+
+    // The audio listener's pause: while set, nothing is heard.
+    bool listenerPaused() const { return listenerPaused_; }
+    void SetListenerPaused(bool paused) {
+        listenerPaused_ = paused;
+        backend_->SetPaused(paused);
+    }
 
     // Plays a clip once; positional sound is not mixed, so the position only
     // documents where the sound belongs. Returns the voice id (0: nothing).
@@ -29,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<AudioBackend> backend_;
+    bool listenerPaused_ = false;
 };
 
 }  // namespace engine

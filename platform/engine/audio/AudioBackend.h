@@ -13,6 +13,8 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // Pauses or resumes every voice at once (the listener's pause).
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 }  // namespace engine

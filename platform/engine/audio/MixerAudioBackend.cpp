@@ -54,6 +54,11 @@ public:
         return ch >= 0 && Mix_Playing(ch);
     }
 
+    void SetPaused(bool paused) override {
+        if (paused) Mix_Pause(-1);
+        else Mix_Resume(-1);
+    }
+
 private:
     struct Chunk {
         std::weak_ptr<const AudioClip> clip;

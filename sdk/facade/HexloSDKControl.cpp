@@ -1,0 +1,363 @@
+#include "sdk/facade/HexloSDKControl.h"
+
+#include <charconv>
+
+#include "framework/panels/ToastType.h"
+#include "framework/save/GameData.h"
+#include "framework/ui/GardenTools.h"
+#include "framework/utils/Timer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/Button.h"
+#include "sdk/core/CoreManager.h"
+#include "sdk/extend/Sound.h"
+#include "sdk/facade/HexloData.h"
+#include "sdk/facade/MsgAd.h"
+#include "sdk/pay/PayManager.h"
+#include "sdk/tj/TjManager.h"
+
+QUEN_REGISTER_COMPONENT(HexloSDKControl, "HexloSDKControl");
+
+namespace {
+
+constexpr const char* kLoadingToast = "广告加载中...";
+constexpr int kBackKey = 27;  // escape, the desktop's back key
+
+struct Instance {
+    uint64_t run = 0;
+    engine::Ref<HexloSDKControl> control;
+};
+Instance& Ins() {
+    static Instance ins;
+    const uint64_t run = engine::Runtime::Current().serial();
+    if (ins.run != run) {
+        ins = Instance{run, nullptr};
+        HexloData::Reset();
+    }
+    return ins;
+}
+
+Kp::ADManager& Ads() { return *Kp::ADManager::Instance(); }
+Kp::CoreManager& Core() { return *Kp::CoreManager::Instance(); }
+Kp::TjManager& Tj() { return *Kp::TjManager::Instance(); }
+
+void Toast(const std::string& text) { GardenTools::Instance().ShowToastTip(TZ::ToastType::Text, text); }
+
+// A whole decimal int ("5", "-3"); nothing else parses.
+std::optional<int> ParseDecimal(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+HexloSDKControl& HexloSDKControl::Instance() {
+    Ins();
+    if (auto* existing = Existing()) return *existing;
+    engine::Node* node = engine::InstantiatePath("HexloSDKControl", nullptr);
+    if (!node) {
+        engine::LogError("HexloSDKControl template missing; the facade runs without native slots");
+        node = engine::Node::Create("HexloSDKControl");
+    }
+    engine::Runtime::Current().DontDestroyOnLoad(node);
+    auto* control = node->GetComponent<HexloSDKControl>();
+    if (!control) control = node->AddComponent<HexloSDKControl>();
+    Ins().control = control;
+    return *control;
+}
+
+HexloSDKControl* HexloSDKControl::Existing() { return Ins().control.get(); }
+
+void HexloSDKControl::Fields(engine::Fields& f) {
+    f("isTestAd", isTestAd);
+    f("MsgAds", MsgAds);
+    f("ExitWindow", ExitWindow);
+    f("ExitCanvasName", ExitCanvasName);
+}
+
+void HexloSDKControl::Awake() {
+    // A second facade made by a scene leaves the first in charge.
+    if (!Ins().control) Ins().control = this;
+    if (isTestAd)
+        engine::LogWarning("HexloSDKControl: TEST ADS ON - no advertisement is shown and every reward is granted at once");
+}
+
+void HexloSDKControl::Start() {
+    if (Existing() != this) return;
+    TJCustomEvent("app_loading_show");
+    GetServerConfig();
+}
+
+void HexloSDKControl::OnDestroy() {
+    if (Ins().control.SameTarget(this)) Ins().control = nullptr;
+}
+
+void HexloSDKControl::Update() {
+    if (Existing() != this) return;
+    const float dt = engine::Runtime::Current().time().deltaTime;
+    HexloData::PlayGameTime += dt;
+    // A "cp" of 0 or less switches the timed interstitial off.
+    if (CPTime > 0 && HexloData::PlayGameTime > static_cast<float>(CPTime)) {
+        ShowInsterAd(AdType::active_plaqueA);
+        HexloData::PlayGameTime = 0;
+    }
+    if (HexloData::isPlaying) HexloData::playTime += dt;
+    CheckMiniVideoTouch();
+    CheckBackKey();
+}
+
+// ---- rewarded ----
+
+void HexloSDKControl::ShowRewardAd(Action callBack, AdType type) {
+    if (isTestAd) {
+        if (callBack) callBack();
+        return;
+    }
+    // One reward per request: a second tap while the first waits is refused,
+    // so its reward can neither be paid twice nor reach the wrong item.
+    if (pendingReward_) {
+        Toast(kLoadingToast);
+        return;
+    }
+    rewardAdCallback = std::move(callBack);
+    if (!IsAdReady(type)) {
+        Toast(kLoadingToast);
+        return;
+    }
+    OpenRewarded(type);
+}
+
+void HexloSDKControl::OpenRewarded(AdType type) {
+    const uint64_t request = ++nextRequest_;
+    pendingReward_ = request;
+    pendingPlacement_ = GetADStr(type);
+    engine::Ref<HexloSDKControl> self(this);
+    ShowRewardAd(type, [self, request](Kp::ADResult result, const Kp::ADParam*) {
+        if (auto* control = self.get()) control->OnRewardResult(request, result);
+        else Kp::Extend::Sound::SoundOpen();
+    }, {});
+}
+
+void HexloSDKControl::OnRewardResult(uint64_t request, Kp::ADResult result) {
+    Kp::Extend::Sound::SoundOpen();
+    // An answer after its request timed out grants nothing.
+    if (request != pendingReward_) return;
+    Action callback = std::move(rewardAdCallback);
+    rewardAdCallback = nullptr;
+    pendingReward_ = 0;
+    pendingPlacement_.clear();
+    if (result == Kp::ADResult::Success && callback) callback();
+}
+
+void HexloSDKControl::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus || !pendingReward_) return;
+    // Back from the advertisement: the sound comes back now, and a request
+    // the host never answered is dropped shortly after.
+    Kp::Extend::Sound::SoundOpen();
+    StartRoutine(RewardTimeout(pendingReward_));
+}
+
+engine::Routine HexloSDKControl::RewardTimeout(uint64_t request) {
+    // The answer may still be on its way with the focus change.
+    co_await engine::RealSeconds(kRewardAnswerGrace);
+    if (pendingReward_ != request) co_return;
+    engine::LogWarning("HexloSDKControl: rewarded " + pendingPlacement_ + " never answered; request dropped");
+    DropPendingReward();
+}
+
+void HexloSDKControl::DropPendingReward() {
+    if (auto* ads = Kp::ADManager::Instance()) ads->callFunDt.erase(pendingPlacement_);
+    rewardAdCallback = nullptr;
+    pendingReward_ = 0;
+    pendingPlacement_.clear();
+    Kp::Extend::Sound::SoundOpen();
+}
+
+void HexloSDKControl::ShowRewardAd(AdType type, ADCallback callBackFun, AdStartCallback adStartFun) {
+    (void)adStartFun;  // the game's rewarded road passes no start callback
+    Ads().OpenAd(GetADStr(type), std::move(callBackFun), nullptr);
+}
+
+bool HexloSDKControl::IsAdReady(AdType type) { return Ads().IsAdReady(GetADStr(type)); }
+
+// ---- interstitials, banner, native ----
+
+bool HexloSDKControl::InterstitialsRemoved() const { return TZ::GameData::Instance().UnlockAllInsertAds(); }
+
+void HexloSDKControl::ShowInsterAd(AdType type, ADCallback callBackFun, AdStartCallback adStartFun) {
+    if (isTestAd || InterstitialsRemoved()) return;
+    const std::string name = GetADStr(type);
+    if (!Ads().IsAdReady(name)) return;
+    Ads().OpenAd(name, std::move(callBackFun), std::move(adStartFun));
+}
+
+void HexloSDKControl::ShowDelayInsterAd(AdType type, float /*time*/, ADCallback callBackFun, AdStartCallback adStartFun) {
+    if (isTestAd || InterstitialsRemoved()) return;
+    const std::string name = GetADStr(type);
+    engine::Ref<HexloSDKControl> self(this);
+    Timer::SetTimeout(1, [self, name, callBackFun, adStartFun] {
+        // Bought off while the second passed: still nothing.
+        if (!self || self->InterstitialsRemoved()) return;
+        Ads().OpenAd(name, callBackFun, adStartFun);
+    });
+}
+
+void HexloSDKControl::ShowBanner() {
+    if (!isTestAd) Ads().OpenAd(bannerAds, nullptr, nullptr);
+}
+
+void HexloSDKControl::CloseBanner() {
+    if (!isTestAd) Ads().CloseAd(bannerAds);
+}
+
+MsgAd* HexloSDKControl::Slot(MsgShowType type) const {
+    const auto i = static_cast<size_t>(type);
+    if (i >= MsgAds.size()) return nullptr;
+    engine::Node* slot = node()->Find(MsgAds[i]);
+    return slot ? slot->GetComponent<MsgAd>() : nullptr;
+}
+
+void HexloSDKControl::ShowYsAd(MsgShowType type) {
+    if (isTestAd || HexloData::isOpenYSAD) return;
+    MsgAd* slot = Slot(type);
+    if (!slot || !slot->ShowRect()) {
+        engine::LogError("HexloSDKControl: no native slot " + std::to_string(static_cast<int>(type)));
+        return;
+    }
+    HexloData::isOpenYSAD = true;
+    Ads().OpenYsAd(slot->ShowRect(), msgAds);
+}
+
+void HexloSDKControl::CloseYsAd() {
+    HexloData::isOpenYSAD = false;
+    Ads().CloseAd(msgAds);
+}
+
+void HexloSDKControl::ShowMsgAD(MsgShowType type, ADCallback /*callBackFun1*/, ADCallback callBackFun2) {
+    MsgAd* slot = Slot(type);
+    if (!slot) {
+        engine::LogError("HexloSDKControl: no native slot " + std::to_string(static_cast<int>(type)));
+        return;
+    }
+    Ads().ShowMsgAD(msgAds, slot->ShowRect(), slot->ClickRects(), nullptr, std::move(callBackFun2));
+}
+
+void HexloSDKControl::CloseMSGAD() { Ads().CloseMSGAD(msgAds); }
+
+std::optional<std::string> HexloSDKControl::GetNativeData(const std::string& adName) { return Ads().GetNativeData(adName); }
+
+void HexloSDKControl::ShowGameAd(engine::Node* rt, const std::string& adsId) {
+    ShowGameAdRT = rt;
+    if (!HexloData::isShowGameAds && !HexloData::isShowedGameAds) Ads().OpenYsAd(rt, adsId);
+    HexloData::isShowGameAds = true;
+    HexloData::isShowedGameAds = true;
+}
+
+void HexloSDKControl::CloseGameAd(const std::string& adsId) {
+    HexloData::isShowGameAds = false;
+    Ads().CloseAd(adsId);
+}
+
+void HexloSDKControl::CheckMiniVideoTouch() {
+    if (!engine::Runtime::Current().input().GetMouseButtonDown() || !HexloData::isShowGameAds) return;
+    engine::Node* rt = ShowGameAdRT.get();
+    if (!rt || rt->localScale().x == 0) return;
+    rt->SetLocalScale({0, 0, 0});
+    CloseGameAd("mini_video");
+}
+
+void HexloSDKControl::CheckBackKey() {
+    if (!engine::Runtime::Current().input().GetKeyDown(kBackKey)) return;
+    auto* pay = Kp::PayManager::Instance();
+    if (pay && pay->IsSupportExit()) {
+        pay->OpenExitGame();
+        return;
+    }
+    if (isShowExit) return;
+    engine::Node* parent = engine::Runtime::Current().Find(ExitCanvasName);
+    if (!parent) {
+        engine::LogError("HexloSDKControl: no " + ExitCanvasName + " for the exit dialog");
+        return;
+    }
+    if (engine::InstantiatePath(ExitWindow, parent)) isShowExit = true;
+}
+
+// ---- statistics ----
+
+void HexloSDKControl::TJCustomEvent(const std::string& eventId) { Tj().TJCustomEvent(eventId); }
+void HexloSDKControl::TJCustomEvent(const std::string& eventId, const std::string& label) { Tj().TJCustomEvent(eventId, label); }
+void HexloSDKControl::TJCustomEvent(const std::string& eventId, const StringMap& attributes) {
+    Tj().TJCustomEvent(eventId, attributes);
+}
+void HexloSDKControl::TJSendTrackingEvent(const std::string& eventId, const std::string& jsonData) {
+    Tj().TjSendTrackingEvent(eventId, jsonData);
+}
+void HexloSDKControl::TJSendTrackingEvent(const std::string& eventId) { Tj().TjSendTrackingEvent(eventId, ""); }
+void HexloSDKControl::StartLevel(const std::string& level) {
+    Tj().StartLevel(level);
+    StartPlayTime();
+}
+void HexloSDKControl::FinishLevel(const std::string& level, const std::string& score) { Tj().FinishLevel(level, score); }
+void HexloSDKControl::FailLevel(const std::string& level, const std::string& score) { Tj().FailLevel(level, score); }
+
+void HexloSDKControl::StartPlayTime() {
+    HexloData::isPlaying = true;
+    HexloData::playTime = 0;
+}
+
+int HexloSDKControl::GetPlayTime(bool isClean) {
+    const int seconds = static_cast<int>(HexloData::playTime);
+    if (isClean) HexloData::playTime = 0;
+    return seconds;
+}
+
+// ---- pages and server values ----
+
+void HexloSDKControl::OpenPrivacyPolicy() { Core().OpenPrivacyPolicy(); }
+void HexloSDKControl::OpenUserAgreement() { Core().OpenUserAgreement(); }
+void HexloSDKControl::OpenFeedback() { Core().OpenFeedback(); }
+
+std::string HexloSDKControl::GetFeedbackEmail() {
+    const std::string email = Core().getConfigCorgameValue("Email");
+    return email.empty() ? "" : "客服联系：" + email;
+}
+
+void HexloSDKControl::GetServerConfig() {
+    engine::Ref<HexloSDKControl> self(this);
+    Core().InitGameConfig([self](bool result) {
+        if (auto* control = self.get()) control->OnConfig(result);
+    });
+}
+
+void HexloSDKControl::OnConfig(bool result) {
+    auto& core = Core();
+    core.Log(core.Tag, std::string("Core Config res") + (result ? "True" : "False"));
+    const std::string cp = core.GetGameConfigValue("cp");
+    CPTime = ParseDecimal(cp).value_or(60);
+    core.Log(core.Tag, "Core Config key:   cp  " + cp + "  value:  " + std::to_string(CPTime));
+    const std::string shms = core.GetGameConfigValue("shms");
+    core.Log(core.Tag, "Core Config key:   Shms  " + shms);
+    // Only "1" turns the content switch on.
+    Shms = shms == "1" ? "1" : "0";
+}
+
+void HexloSDKControl::OpenMoreGame(engine::Node* transform) {
+    if (!transform) return;
+    auto* pay = Kp::PayManager::Instance();
+    if (!pay || !pay->IsMoreGameBtn()) {
+        transform->SetActive(false);
+        return;
+    }
+    transform->SetActive(true);
+    auto* button = transform->GetComponent<engine::Button>();
+    if (!button) button = transform->AddComponent<engine::Button>();
+    button->onClick.AddListener([] {
+        if (auto* p = Kp::PayManager::Instance()) p->OpenMoreGame();
+    });
+}

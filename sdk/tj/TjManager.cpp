@@ -1,0 +1,40 @@
+#include "sdk/tj/TjManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/core/CoreManager.h"
+#include "sdk/tj/TjAndroid.h"
+
+namespace Kp {
+
+void TjManager::init() {
+    if (!mInterface) mInterface = std::make_unique<TjAndroid>();
+    mInterface->init();
+}
+
+std::string TjManager::FlatJson(const StringMap& map) { return nlohmann::json(map).dump(); }
+
+void TjManager::SetTjLevelId(const std::string& levelId) { SetTjParameter(nlohmann::json{{"level_id", levelId}}.dump()); }
+
+void TjManager::SetTjActivityProgress(const std::string& json) {
+    // The caller's JSON goes in as it is; text that is not JSON goes in as a string.
+    auto value = nlohmann::json::parse(json, nullptr, false);
+    if (value.is_discarded()) value = json;
+    SetTjParameter(nlohmann::json{{"activities", value}}.dump());
+}
+
+void TjManager::SetTjArtifact(const StringMap& attributes) {
+    const std::string json = FlatJson(attributes);
+    if (auto* core = CoreManager::Instance()) core->Log("TJ", "SetTjArtifact = " + json);
+    mInterface->SetTjArtifact(json);
+}
+
+void TjManager::SetTjExtraData(const StringMap& attributes) {
+    const std::string json = FlatJson(attributes);
+    if (auto* core = CoreManager::Instance()) core->Log("TJ", "SetTjExtraData = " + json);
+    mInterface->SetTjExtraData(json);
+}
+
+void TjManager::SetCommonParameter(const StringMap& dic) { mInterface->SetCommonParameter(FlatJson(dic)); }
+
+}  // namespace Kp
