@@ -16,6 +16,7 @@
 #include "game/contest/MainData.h"
 #include "game/contest/PanelLinks.h"
 #include "game/contest/ViewParts.h"
+#include "game/dress/photo/ActionItem.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/DailyDataManager.h"
 #include "game/dress/DressData.h"
@@ -144,6 +145,8 @@ void Main::WireButtons() {
     wire(pkBtn, [this] { OpenPKDressPanel(); });
     wire(signBtn, [this] { OpenSginPanel(); });
     wire(actionBtn, [this] { OpenActionBan(); });
+    // The photo-mode switch.
+    wire(ViewParts::At<engine::Button>(panelTransform.get(), "middle/cutBtn"), [this] { OpenCutPanel(); });
     wire(growBtn, [this] { OpenGrowthPanel(); });
     wire(guideheartBtn, [this] { OpenGrowthPanel(); });
     wire(bodyBtn, [this] { PlayMainAni(); });
@@ -155,10 +158,15 @@ void Main::WireButtons() {
 }
 
 void Main::AddActionItems() {
-    // The action cells are built by the photo screens' item class; until it
-    // is part of the game the list stays empty and the touch plays the
-    // chosen action.
-    if (!actionItem) engine::LogInfo("Main: no action item template");
+    engine::ScrollRect* scroll = actionScroll.get();
+    engine::Node* content = scroll ? scroll->content() : nullptr;
+    if (!actionItem || !content) {
+        engine::LogInfo("Main: no action item template");
+        return;
+    }
+    for (int i = 1; i <= 4; ++i)
+        if (engine::Node* cell = engine::Instantiate(*actionItem, content))
+            Data().ActionList.push_back(std::make_shared<ActionItem>(cell, "interactive" + std::to_string(i), ActionItemType::Main));
 }
 
 void Main::InitMainBody() {
@@ -305,6 +313,8 @@ void Main::OpenActionBan() {
     tween::DOScaleY(scroll->node(), isOpenAction ? 1.f : 0.f, kActionBanSeconds)->OnComplete(done);
     if (!isOpenAction) return;
     OpenGuide(GuideType::RewardSuit, GuideType::ClickActionBtn, false, true);
+    if (!GuideData::GetInstance().GetShowGuide(GuideType::ClickAction1))
+        for (auto& item : Data().ActionList) item->InitGuide();
 }
 
 void Main::OpenGrowthPanel() { PanelLinks::Replace("Main", "GrowthPanel"); }

@@ -8,6 +8,8 @@
 #include "framework/launch/GameLanuch.h"
 #include "framework/panels/PanelController.h"
 #include "framework/save/LocalDataManager.h"
+#include "framework/ui/EffectFunction.h"
+#include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/dress/GameStartSteps.h"
 #include "game/dress/SuitRewardType.h"
@@ -25,6 +27,8 @@ void GameInit::InitGame() {
 }
 
 void GameInit::Start() {
+    // The home screen's clips ask whether the photo screen came from dressing.
+    EffectFunction::isOpenDressCut = []() -> bool& { return DressData::GetInstance().isOpenDressCut; };
     for (int slot = 0; slot < GameStartSteps::kDataSlotCount; ++slot) GameStartSteps::Run(static_cast<GameStartSlot>(slot));
     TZ::EventCenter::Broadcast(EventType::InitMusicData);
     GameStartSteps::Run(GameStartSlot::GuideManager);

@@ -97,14 +97,15 @@ TEST_F(EffectFunctionTest, PhotoFromDressingClosesBothAndClearsTheFlag) {
     dressCut = true;
     Fire("CloseMainCallBack");
     EXPECT_FALSE(MaskShown());
-    EXPECT_TRUE(logs.Contains("DressCutPanel"));
+    EXPECT_NE(Registered("DressCutPanel"), nullptr);
+    EXPECT_EQ(Registered("CutPanel"), nullptr);
     Fire("CloseCutCallBack");
     EXPECT_FALSE(dressCut);
     EXPECT_EQ(events, std::vector<std::string>{"OpenMainUI"});
-    logs.Clear();
+    Step();  // the closed photo screen goes at the end of the frame
     Fire("CloseMainCallBack");
-    EXPECT_TRUE(logs.Contains("PanelController.Open: CutPanel"));
-    EXPECT_FALSE(logs.Contains("DressCutPanel"));
+    EXPECT_NE(Registered("CutPanel"), nullptr);
+    EXPECT_EQ(Registered("DressCutPanel"), nullptr);
 }
 
 }  // namespace

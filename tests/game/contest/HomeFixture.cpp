@@ -1,9 +1,21 @@
 #include "tests/game/contest/HomeFixture.h"
 
+#include "game/meta/GuideManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Text.h"
 
 namespace home_test {
+
+testing_support::GameHarness& HomeFixture::Boot(testing_support::HarnessOptions options) {
+    auto& h = GameFixture::Boot(std::move(options));
+    if (!keepTutorial) GuideManager::GetInstance().CurrentGuide.reset();
+    return h;
+}
+
+void HomeFixture::Restart() {
+    GameFixture::Restart();
+    if (!keepTutorial) GuideManager::GetInstance().CurrentGuide.reset();
+}
 
 testing_support::GameHarness& HomeFixture::GoHome(testing_support::HarnessOptions options) {
     auto& h = Boot(std::move(options));

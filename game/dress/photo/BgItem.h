@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Image;
+class Node;
+}  // namespace engine
+
+// A background cell of the home photo mode.
+class BgItem {
+public:
+    engine::Ref<engine::Node> transform;
+    engine::Ref<engine::Image> spr;
+    engine::Ref<engine::Image> check;
+    int index = 0;
+
+    BgItem(engine::Node* transform, int index);
+    BgItem(const BgItem&) = delete;
+    BgItem& operator=(const BgItem&) = delete;
+
+    void OnClickCallBack();
+    void OnSelect(int id);
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
