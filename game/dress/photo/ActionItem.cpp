@@ -2,13 +2,13 @@
 
 #include "framework/events/EventCenter.h"
 #include "game/contest/MainData.h"
-#include "game/dress/photo/PhotoSdk.h"
 #include "game/dress/photo/PhotoCells.h"
 #include "game/dress/spine/SpineManager.h"
 #include "game/meta/GuideData.h"
 #include "game/meta/MusicManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 namespace {
 constexpr const char* kActionGroup = "ActionUI";
@@ -48,12 +48,12 @@ void ActionItem::OnClickCallBack() {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    PhotoSdk::ShowRewardAd([this, alive] {
+    HexloSDKControl::Instance().ShowRewardAd([this, alive] {
         if (alive.expired()) return;
         if (engine::Node* b = ad.get()) b->SetActive(false);
         MainData::GetInstance().SaveMainUnlockAction(actionName);
         ActionCallBack();
-    });
+    }, AdType::dj_mfzs);
 }
 
 void ActionItem::ActionCallBack() {

@@ -7,10 +7,10 @@
 #include "game/contest/MainData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/IdList.h"
-#include "game/dress/photo/PhotoSdk.h"
 #include "game/dress/photo/PhotoCells.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 namespace {
 constexpr const char* kGroup = "DressCutUI";
@@ -56,12 +56,12 @@ void DressBgItem::OnClickCallBack() {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    PhotoSdk::ShowRewardAd([this, alive] {
+    HexloSDKControl::Instance().ShowRewardAd([this, alive] {
         if (alive.expired()) return;
         SaveUnlockedBg(index);
         UpdateBg();
         if (engine::Node* badge = Video.get()) badge->SetActive(!CheckUnlock());
-    });
+    }, AdType::dj_mfzs);
 }
 
 void DressBgItem::UpdateBg() {

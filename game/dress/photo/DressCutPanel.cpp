@@ -7,19 +7,20 @@
 #include "framework/panels/PanelFactory.h"
 #include "framework/ui/GardenTools.h"
 #include "game/contest/MainData.h"
+#include "game/contest/PanelLinks.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/DressData.h"
 #include "game/dress/IdList.h"
 #include "game/dress/WorksData.h"
 #include "game/dress/photo/ActionItem.h"
 #include "game/dress/photo/DressBgItem.h"
-#include "game/dress/photo/PhotoSdk.h"
 #include "game/dress/photo/PhotoCells.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/dress/spine/SpineManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Image.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 QUEN_REGISTER_PANEL(DressCutPanel, "DressCutPanel");
 
@@ -57,7 +58,8 @@ void DressCutPanel::Inited() {
 
 void DressCutPanel::OnShow(const TZ::PanelParams& para) {
     TZ::PanelBase::OnShow(para);
-    PhotoSdk::CloseBanner();
+    // Only an SDK that is up can have a banner showing.
+    if (HexloSDKControl* sdk = HexloSDKControl::Existing()) sdk->CloseBanner();
 }
 
 void DressCutPanel::InitMainBody() {
@@ -95,7 +97,8 @@ void DressCutPanel::ChangeMainBg(int index) {
 void DressCutPanel::ShowBg() { SetBundleSprite(bg.get(), std::to_string(MainData::GetInstance().bgID())); }
 
 void DressCutPanel::TryOpenDessEndPanel() {
-    if (PhotoSdk::DressEndOn()) {
+    // A build without the dress-end screen goes home at once.
+    if (HexloSDKControl::Instance().Shms == "1" && PanelLinks::IsBuilt("DressEndPanel")) {
         engine::Ref<DressCutPanel> self(this);
         std::function<void()> leave = [self] {
             if (DressCutPanel* panel = self.get()) panel->CloseBtnCallBack();
@@ -126,5 +129,5 @@ void DressCutPanel::Destroy(TZ::PanelBase* panel, const std::string& name) {
         TZ::EventCenter::RemoveListener(::EventType::UpdateCutUI, static_cast<PhotoPanelBase*>(this), &PhotoPanelBase::UpdateCutUI);
     }
     TZ::PanelBase::Destroy(panel, name);
-    PhotoSdk::ShowBanner();
+    if (HexloSDKControl* sdk = HexloSDKControl::Existing()) sdk->ShowBanner();  // not during shutdown
 }

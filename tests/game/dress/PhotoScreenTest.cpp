@@ -17,6 +17,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/host/SimHost.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "game/contest/Main.h"
@@ -147,10 +148,22 @@ TEST_F(PhotoScreenTest, ALockedBackgroundUnlocksByVideoForGood) {
     const std::string panel = kDressCut;
     // "photo_unlock" locks 4 and 5; the others are free.
     for (size_t n = 0; n < 6; ++n) EXPECT_EQ(Shown(Cell(panel, "bgBan", n), "Video"), n == 4 || n == 5) << n;
+    // No video ready: nothing unlocks and the background stays.
+    game->host().ads().Placement("dj_mfzs").ready = false;
+    TapNode(Cell(panel, "bgBan", 5));
+    game->advance(3);
+    EXPECT_TRUE(Shown(Cell(panel, "bgBan", 5), "Video"));
+    EXPECT_EQ(MainData::GetInstance().bgID(), 0);
+
+    game->host().ads().Placement("dj_mfzs").ready = true;
+    game->host().ads().Placement("dj_mfzs").delay = 2;
     TapNode(Cell(panel, "bgBan", 4));
+    EXPECT_TRUE(Shown(Cell(panel, "bgBan", 4), "Video")) << "until the video has played";
+    game->advance(3);
     EXPECT_FALSE(Shown(Cell(panel, "bgBan", 4), "Video"));
     EXPECT_EQ(TZ::SettingsStore::Instance().GetString("UnlockBgId"), "4");
     EXPECT_EQ(MainData::GetInstance().bgID(), 4);
+    EXPECT_EQ(game->host().Calls("openAd").size(), 1u);
 
     Restart();
     game->advance(0.5);
