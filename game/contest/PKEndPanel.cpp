@@ -11,6 +11,7 @@
 #include "game/contest/PKAds.h"
 #include "game/contest/PKCharacters.h"
 #include "game/contest/PKData.h"
+#include "game/contest/PKPet.h"
 #include "game/contest/PKProfile.h"
 #include "game/contest/PKRoulette.h"
 #include "game/contest/PKViews.h"
@@ -223,6 +224,24 @@ void PKEndPanel::GoldAnimation() {
     if (from && playerGoldIcon) GardenTools::Instance().PlayCurrcyEffect(playerGoldIcon.get(), from->position(), 0, win);
     engine::Ref<PKEndPanel> self(this);
     GardenTools::Instance().PlayTextRoll(playerGoldText.get(), currency.addGoldList, kRollStep, currency.goldNum, [self] {
+        auto* panel = self.get();
+        if (!panel || panel->rolledUp_) return;
+        panel->rolledUp_ = true;
+        if (PKPet::CurrentGift() == PetGiftType::PKAddGold) panel->PetGold();
+        else panel->PayHearts();
+    });
+}
+
+// The gold pet's share comes after the contest gold, multiplied alike.
+void PKEndPanel::PetGold() {
+    CurrencyData& currency = CurrencyData::Instance();
+    GardenTools& tools = GardenTools::Instance();
+    tools.StopCurrcyEffect(0);
+    currency.UpdateCurrencyForAni();
+    currency.SaveAddCurrency(goldflag * addGoldNum, 0);
+    if (petNode && playerGoldIcon) tools.PlayCurrcyEffect(playerGoldIcon.get(), petNode->position(), 0, false);
+    engine::Ref<PKEndPanel> self(this);
+    tools.PlayTextRoll(playerGoldText.get(), currency.addGoldList, kRollStep, currency.goldNum, [self] {
         if (auto* panel = self.get()) panel->PayHearts();
     });
 }

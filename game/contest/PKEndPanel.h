@@ -79,6 +79,7 @@ private:
     void MultiplierStep();
     void StopRoulette();
     void PayReward();
+    void PetGold();
     void PayHearts();
     void SetupSuitProgress();
     void SetupSceneProgress();
@@ -89,4 +90,5 @@ private:
     // The destruction work, once: also run by "again" before the next contest starts.
     void Teardown();
     bool tornDown_ = false;
+    bool rolledUp_ = false;  // the steps after the first gold roll ran
 };

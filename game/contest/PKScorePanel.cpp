@@ -6,6 +6,7 @@
 #include "framework/panels/PanelFactory.h"
 #include "game/contest/PKCharacters.h"
 #include "game/contest/PKData.h"
+#include "game/contest/PKPet.h"
 #include "game/contest/PKRevealSteps.h"
 #include "game/contest/PKProfile.h"
 #include "game/contest/PKViews.h"
@@ -87,6 +88,18 @@ void PKScorePanel::Inited() {
     // 3. Comments.
     columns.Build(view ? view->Find("bg/DialogView/dialogPanel") : nullptr,
                   view ? view->Find("bg/DialogView/dialogPanel2") : nullptr);
+
+    // 4. A pet out stands beside the player; the characters make room.
+    if (PKPet::IsOut()) {
+        for (Side* side : {&player, &npc})
+            if (engine::Node* body = side->bodyPanel.get()) body->SetLocalScale({0.7f, 0.7f, 0});
+        engine::Node* space = player.bodyPoint.get();
+        if (PetNode && PetPoint && space) {
+            const engine::Vec3 world = PetNode->position();
+            const engine::Vec2 local = space->InverseTransformPoint({world.x, world.y});
+            PetPoint->SetLocalPosition({local.x, local.y, 0});
+        }
+    }
 }
 
 void PKScorePanel::OnShow(const TZ::PanelParams& para) {
@@ -140,9 +153,58 @@ void PKScorePanel::BuildReveal(Side& side, const std::vector<int>& groups, bool 
 }
 
 void PKScorePanel::PetStep() {
-    // A score pet or an NPC-score pet would count its effect here; the pets
-    // that reach the contest so far change the gold only.
-    BonusStep();
+    const PetGiftType gift = PKPet::CurrentGift();
+    engine::Node* light = player.clickPoint.get();
+    engine::Node* point = PetPoint.get();
+    if ((gift != PetGiftType::PKAddScore && gift != PetGiftType::PKDecreaseNpcScore) || !light || !point) {
+        BonusStep();
+        return;
+    }
+    const PKData& pk = PKData::Instance();
+    const engine::Ref<engine::Node> lightRef(light);
+    player.light = tween::Sequence::Create();
+    auto& seq = player.light;
+    seq->Append(tween::DOScale(point, 1.f, kMarkerIn))
+        ->Join(tween::DOAnchorPos(light, point->anchoredPosition(), kMarkerIn))
+        ->AppendCallback([lightRef] {
+            if (engine::Node* n = lightRef.get()) n->SetActive(true);
+        });
+    Side* side = &player;
+    int added = 0;
+    if (gift == PetGiftType::PKAddScore) {
+        added = pk.PlayerAddScore;
+        PKViews::SetText(PetScoreText.get(), "+" + std::to_string(added));
+        engine::Node* total = player.score ? player.score->node() : nullptr;
+        const engine::Vec2 to = total ? total->anchoredPosition() : point->anchoredPosition();
+        seq->Append(tween::DOAnchorPos(light, to, kFly)->SetEase(tween::Ease::Flash))
+            ->Join(tween::DOAnchorPos(point, to, kFly)->SetEase(tween::Ease::Flash));
+    } else {
+        side = &npc;
+        added = pk.NPCAddScore;
+        PKViews::SetText(PetScoreText.get(), std::to_string(added));
+        engine::Node* total = npc.score ? npc.score->node() : nullptr;
+        engine::Node* space = player.bodyPoint.get();
+        engine::Vec2 v = point->anchoredPosition();
+        if (total && space) {
+            const engine::Vec3 world = total->position();
+            v = space->InverseTransformPoint({world.x, world.y});
+        }
+        seq->Append(tween::DOLocalMoveX(light, v.x, kFly)->SetEase(tween::Ease::OutCirc))
+            ->Join(tween::DOLocalMoveY(light, v.y - 100, kFly)->SetEase(tween::Ease::InCirc))
+            ->Join(tween::DOLocalMoveX(point, v.x, kFly)->SetEase(tween::Ease::OutCirc))
+            ->Join(tween::DOLocalMoveY(point, v.y - 100, kFly)->SetEase(tween::Ease::InCirc))
+            ->AppendInterval(1);
+    }
+    side->scoreNum += added;
+    seq->Append(tween::DOScale(point, 0.f, 0.1f))->AppendCallback([lightRef] {
+        if (engine::Node* n = lightRef.get()) n->SetActive(false);
+    });
+    SliderStep(seq);
+    PKRevealSteps::NumberStep(seq, side->score.get(), added, side->scoreNum);
+    engine::Ref<PKScorePanel> self(this);
+    seq->OnComplete([self] {
+        if (auto* panel = self.get()) panel->BonusStep();
+    });
 }
 
 void PKScorePanel::BonusStep() {

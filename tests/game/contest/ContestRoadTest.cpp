@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include "game/contest/PKData.h"
 #include "game/dress/GameData.h"
 #include "game/meta/CurrencyData.h"
+#include "game/meta/PetManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -123,27 +126,47 @@ TEST_F(ContestRoadTest, MatchingCountsDownFourSecondsThenTheScoreRevealOpens) {
     EXPECT_EQ(pk().DialogList2.size(), 10u);
 }
 
-TEST_F(ContestRoadTest, TheRevealCountsBothTotalsAndMarksTheWinner) {
-    StartDressing();
-    FinishDressing();
-    game->advance(4.1);
-    ASSERT_TRUE(IsOpen("PKScorePanel"));
-    // Run the reveal until a winner is marked.
-    auto marked = [this] {
-        for (const char* side : {"bg/PlayerBan/BodyPoint/win", "bg/NPCBan/BodyPoint/win"})
-            if (game->find(std::string(kScore) + side)->activeSelf()) return true;
-        return false;
-    };
-    for (int i = 0; i < 20 * 60 && !marked(); ++i) game->step();
-    ASSERT_TRUE(marked());
-    game->advance(0.5);
-    EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/BodyPoint/Text"), std::to_string(pk().PlayerAllScore));
-    EXPECT_EQ(TextAt(std::string(kScore) + "bg/NPCBan/BodyPoint/Text"), std::to_string(pk().NPCAllScore));
-    const bool win = pk().isPlayerWin;
-    EXPECT_EQ(game->find(std::string(kScore) + "bg/PlayerBan/BodyPoint/win")->activeSelf(), win);
-    EXPECT_EQ(game->find(std::string(kScore) + "bg/NPCBan/BodyPoint/win")->activeSelf(), !win);
-    game->advance(1.6);
-    EXPECT_TRUE(IsOpen("PKEndPanel"));
+TEST_F(ContestRoadTest, TheRevealCountsBothTotalsWithThePetsEffectAndMarksTheWinner) {
+    // No pet, a score pet (1), a gold pet (2, not in the reveal), an NPC-score pet (3).
+    for (int petId : {0, 1, 2, 3}) {
+        SCOPED_TRACE("pet " + std::to_string(petId));
+        TearDown();
+        SetUp();
+        StartDressing();
+        if (petId) PetManager::Instance().UnlockPet(petId);
+        FinishDressing();
+        if (petId == 1) EXPECT_GT(pk().PlayerAddScore, 0);
+        if (petId == 3) EXPECT_LT(pk().NPCAddScore, 0);
+        game->advance(4.1);
+        ASSERT_TRUE(IsOpen("PKScorePanel"));
+        auto marked = [this] {
+            for (const char* side : {"bg/PlayerBan/BodyPoint/win", "bg/NPCBan/BodyPoint/win"})
+                if (game->find(std::string(kScore) + side)->activeSelf()) return true;
+            return false;
+        };
+        for (int i = 0; i < 20 * 60 && !marked(); ++i) game->step();
+        ASSERT_TRUE(marked());
+        game->advance(0.5);
+        EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/BodyPoint/Text"), std::to_string(pk().PlayerAllScore));
+        EXPECT_EQ(TextAt(std::string(kScore) + "bg/NPCBan/BodyPoint/Text"), std::to_string(pk().NPCAllScore));
+        const bool win = pk().isPlayerWin;
+        EXPECT_EQ(game->find(std::string(kScore) + "bg/PlayerBan/BodyPoint/win")->activeSelf(), win);
+        EXPECT_EQ(game->find(std::string(kScore) + "bg/NPCBan/BodyPoint/win")->activeSelf(), !win);
+        game->advance(1.6);
+        EXPECT_TRUE(IsOpen("PKEndPanel"));
+    }
+}
+
+TEST_F(ContestRoadTest, AGoldPetAddsItsShareMultipliedLikeTheContestGold) {
+    auto& h = StartDressing();
+    PetManager::Instance().UnlockPet(2);  // gold, 0.2 up to 50
+    RevealToResult();
+    const int gold = std::stoi(TextAt(std::string(kEnd) + "bg/goldbg/Text"));
+    const int petGold = std::min(static_cast<int>(std::nearbyint(gold * 0.2f)), 50);
+    const int before = CurrencyData::Instance().goldNum;
+    h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+    h.advance(6);
+    EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold + petGold);
 }
 
 TEST_F(ContestRoadTest, OnePressPaysOnceAndAgainStartsAFreshContest) {
