@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/EventCenter.h"
 #include "framework/launch/GameLanuch.h"
 #include "framework/panels/PanelController.h"
 #include "framework/save/SettingsStore.h"
 #include "framework/utils/PictureGallery.h"
+#include "game/contest/Main.h"
 #include "game/contest/MainData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/photo/CutPanel.h"
 #include "game/dress/photo/DressCutPanel.h"
 #include "game/dress/spine/SpineItem.h"
+#include "game/meta/GuideData.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -20,7 +23,6 @@
 #include "platform/host/SimHost.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonGraphic.h"
-#include "game/contest/Main.h"
 #include "tests/game/contest/HomeFixture.h"
 
 namespace dress_test {
@@ -205,6 +207,35 @@ TEST_F(PhotoScreenTest, HomePhotoModeActsOnTheHomeScreenAndClosesThroughItsAnima
     game->advance(1.0);
     EXPECT_EQ(TZ::PanelController::Instance().Find("CutPanel"), nullptr);
     EXPECT_TRUE(WaitShown(std::string(home_test::kMain) + "/ClickBan/bodyBtn")) << "the home screen is back";
+}
+
+TEST_F(PhotoScreenTest, HomeActionCellsPlayTheirActionAndTheFirstTouchHandsTheHintOn) {
+    GoHome();
+    const std::string list = std::string(home_test::kMain) + "/middle/actionBan/Viewport/Content";
+    ASSERT_EQ(game->find(list)->childCount(), 4u);
+    std::vector<int> continued;
+    TZ::CallBack<GuideType> cb;
+    cb.invoke = [&continued](const GuideType& t) { continued.push_back(static_cast<int>(t)); };
+    TZ::EventCenter::AddListener(::EventType::ContinueGuide, cb);
+
+    // Opening the list records the action-button hint, so the first cell's hand shows.
+    game->tap(std::string(home_test::kMain) + "/middle/actionBtn");
+    game->advance(0.6);
+    engine::Node* first = game->find(list)->child(0);
+    EXPECT_TRUE(first->Find("hand")->activeSelf());
+    EXPECT_FALSE(first->Find("ad")->activeSelf());
+
+    TapNode(game->find(list)->child(2));  // interactive3: no hint change
+    EXPECT_EQ(MainData::GetInstance().MainActionName, "interactive3");
+    EXPECT_TRUE(first->Find("hand")->activeSelf());
+    TapNode(first);
+    EXPECT_EQ(MainData::GetInstance().MainActionName, "interactive1");
+    EXPECT_FALSE(first->Find("hand")->activeSelf());
+    EXPECT_TRUE(GuideData::GetInstance().GetShowGuide(GuideType::ClickAction1));
+    EXPECT_EQ(continued, std::vector<int>{static_cast<int>(GuideType::ClickMainBody)});
+    auto track = MainData::GetInstance().MainRole->_SkeletonView->animationState()->GetCurrent(0);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->animation->name, "interactive1");
 }
 
 }  // namespace
