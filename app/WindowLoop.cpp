@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/audio/MixerAudioBackend.h"
+#include "platform/host/SimAdOverlay.h"
 #include "platform/render/SoftwareRenderer.h"
 
 namespace app {
@@ -38,6 +39,8 @@ int RunWindow(Game& game, const AppOptions& options) {
         return 1;
     }
     game.SetRenderer(render::CreateWindowRenderer(window));
+    // Advertisements are played through by hand in the window.
+    host::InstallAdOverlay(game.host());
     auto& rt = game.runtime();
     // Real sound in the window; without a device the silent backend stays.
     if (auto mixer = engine::CreateMixerAudioBackend()) rt.audio().SetBackend(std::move(mixer));

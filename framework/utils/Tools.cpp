@@ -24,8 +24,21 @@ RepeatTimer Tools::RepeatInterval(bool isTrigger, int repeatCount, float interva
 
 void Tools::CopyString(const std::string& str) { host::Bridge::Get().CallVoid(kHostUtilsClass, "CopyString", {str}); }
 
+const std::string& Tools::GetAndroidJavaObject() {
+    if (toolSdkHost_ != host::Bridge::Generation()) {
+        toolSdkHost_ = host::Bridge::Generation();
+        toolSdkObject_ = host::Bridge::Get().HasClass(kHostToolSdkClass) ? kHostToolSdkClass : "";
+    }
+    return toolSdkObject_;
+}
+
 void Tools::ShareSprite(const std::string& filePath, const std::string& title, const std::string& shareURL) {
-    host::Bridge::Get().CallVoid(kHostToolSdkClass, "shareImage", {filePath, title, shareURL});
+    const std::string& toolSdk = GetAndroidJavaObject();
+    if (toolSdk.empty()) {
+        engine::LogWarning("no tool SDK on this device; nothing shared");
+        return;
+    }
+    host::Bridge::Get().CallVoid(toolSdk, "shareImage", {filePath, title, shareURL});
 }
 
 void Tools::ScanFile(const std::vector<std::string>& paths) {
@@ -96,6 +109,10 @@ std::string Tools::GetUTCTime() {
 bool Tools::checkIDFA() {
     IGlobalSave* save = IGlobalSave::Get();
     return (save ? save->ReadInt("IDFAtimes", 0) : 0) <= 0;
+}
+
+void Tools::openIDFA() {
+    if (!checkIDFA() && idfaRefresh_) idfaRefresh_();
 }
 
 }  // namespace TZ

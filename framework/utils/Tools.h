@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,11 +52,21 @@ public:
     static std::string GetTextForStreamingAssets(const std::string& path, const std::filesystem::path& root);
     // True while the global save's "IDFAtimes" is 0 or less.
     bool checkIDFA();
+    // Once tracking was asked for (checkIDFA false), the game reads its
+    // rated flag again; the game installs that step.
+    void openIDFA();
+    void SetIDFARefresh(std::function<void()> refresh) { idfaRefresh_ = std::move(refresh); }
+    // The host's tool-SDK object, looked up once per host: its class name,
+    // empty when the device has none.
+    const std::string& GetAndroidJavaObject();
 
     static constexpr const char* kApplicationIdentifier = "com.corvane.quenbrook";
 
 private:
     LanguageLookup languageLookup_;
+    std::function<void()> idfaRefresh_;
+    std::string toolSdkObject_;
+    uint64_t toolSdkHost_ = 0;  // the host generation it was looked up for
 };
 
 }  // namespace TZ

@@ -33,6 +33,7 @@ void GameData::Init() {
     comPKNum = Save().ReadGlobleData(ConstClass::ComPKNum, 0);
     AllGameTime = Save().ReadGlobleData(ConstClass::AllGameTime, 0);
     AndroidClass = TZ::kHostUtilsClass;
+    TZ::Tools::Instance().SetIDFARefresh([] { GameData::GetInstance().GetIsPareseed(); });
 
     tick_ = TZ::Tools::Instance().RepeatInterval(
         false, -1, 1.f, [] { TZ::EventCenter::Broadcast(EventType::OneSceondTimeUp); }, nullptr);

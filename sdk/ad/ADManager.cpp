@@ -196,7 +196,7 @@ std::string ADManager::GetRectJson(engine::Node* rect) {
     ConvertNativeParam(rect, x, y, w, h, ww, wh);
     int pw = 0, ph = 0, px = 0, py = 0;
     ToPixels(w, h, x, y, ww, wh, pw, ph, px, py);
-    const std::string json = nlohmann::json{{"w", pw}, {"h", ph}, {"x", px}, {"y", py}}.dump();
+    const std::string json = nlohmann::ordered_json{{"w", pw}, {"h", ph}, {"x", px}, {"y", py}}.dump();
     Log("ADManger getRectJson : " + json);
     return json;
 }
@@ -207,10 +207,10 @@ void ADManager::ShowMsgAD(const std::string& adName, engine::Node* showRect, con
     msgCallFunDt[adName].push_back(std::move(callBackFun1));
     if (callBackFun2) AddCallBackFun(adName, std::move(callBackFun2));
     Extend::Sound::SoundStatus();
-    nlohmann::json clicks = nlohmann::json::array();
-    for (auto* r : clickRect) clicks.push_back(nlohmann::json::parse(GetRectJson(r)));
+    nlohmann::ordered_json clicks = nlohmann::ordered_json::array();
+    for (auto* r : clickRect) clicks.push_back(nlohmann::ordered_json::parse(GetRectJson(r)));
     const std::string text =
-        nlohmann::json{{"showRect", nlohmann::json::parse(GetRectJson(showRect))}, {"clickRect", clicks}}.dump();
+        nlohmann::ordered_json{{"showRect", nlohmann::ordered_json::parse(GetRectJson(showRect))}, {"clickRect", clicks}}.dump();
     Log("ADManger ShowMsgAD json : " + text);
     mInterface->ShowMsgAD(adName, text);
 }

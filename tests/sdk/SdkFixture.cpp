@@ -37,3 +37,15 @@ bool SdkFixture::ToastShown(const std::string& text) const {
 bool SdkFixture::SoundPaused() const { return engine::Audio::Get().listenerPaused(); }
 
 }  // namespace sdktest
+
+namespace sdktest {
+
+bool SdkFixture::SdkLogged(const std::string& fragment) const {
+    for (const auto& call : game_->host().Calls("d"))
+        if (call.args.size() == 2)
+            if (auto* msg = std::get_if<std::string>(&call.args[1]); msg && msg->find(fragment) != std::string::npos)
+                return true;
+    return false;
+}
+
+}  // namespace sdktest

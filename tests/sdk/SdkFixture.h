@@ -27,6 +27,8 @@ protected:
     // Whether a toast with this text is showing or waiting.
     bool ToastShown(const std::string& text) const;
     bool SoundPaused() const;
+    // Whether a line of the SDK's own log (the host's "d") holds `fragment`.
+    bool SdkLogged(const std::string& fragment) const;
 
 private:
     std::unique_ptr<testing_support::GameHarness> game_;

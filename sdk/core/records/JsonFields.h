@@ -24,10 +24,25 @@ template <class T>
 T ParseRecord(const std::string& text, bool* ok = nullptr) {
     T record{};
     const auto j = nlohmann::json::parse(text, nullptr, false);
-    const bool isObject = !j.is_discarded() && j.is_object();
-    if (isObject) from_json(j, record);
-    if (ok) *ok = isObject;
+    bool read = !j.is_discarded() && j.is_object();
+    if (read) {
+        try {
+            from_json(j, record);
+        } catch (const nlohmann::json::exception&) {
+            record = T{};  // a field of the wrong kind: the record's defaults
+            read = false;
+        }
+    }
+    if (ok) *ok = read;
     return record;
+}
+
+// The record written back as JSON text.
+template <class T>
+std::string RecordText(const T& record) {
+    nlohmann::json j;
+    to_json(j, record);
+    return j.dump();
 }
 
 }  // namespace Kp

@@ -1,0 +1,146 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// The plain records the SDK core exchanges with the host as JSON texts, read
+// and written by field name (the JSON names are the field names). Fields the
+// host leaves out keep their initial values; records the host may leave out
+// entirely are empty here.
+namespace Kp {
+
+struct UpdateInfo {
+    enum class UpdateFlags { None = 0, Force = 1, Optional = 2 };
+    std::string server, progressType, flag, downurl, domain, resultCode, notifyIcon, version, tips;
+
+    UpdateFlags UpdateFlag() const;
+    bool CanUpdate() const;
+    // "" unless an update is offered.
+    std::string GetDownurl() const;
+    std::string GetVersion() const;
+    const std::string& GetServer() const { return server; }
+    const std::string& GetProgressType() const { return progressType; }
+    const std::string& GetDomain() const { return domain; }
+    const std::string& GetResultCode() const { return resultCode; }
+    const std::string& GetNotifyIcon() const { return notifyIcon; }
+    const std::string& GetTips() const { return tips; }
+    std::string ToString() const;
+};
+
+struct GameConfig {
+    std::string corgame_ad_flag, config, cash, late_config, level_config;
+};
+
+struct PushListItem {
+    std::string gameIntroduce, pushAppID, extraData, openPath, icon, gameStar, plist, gameName, param, pushImage, extra, id,
+        open, placement;
+};
+
+struct PushConfig {
+    GameConfig gameConfig;
+    std::vector<PushListItem> splashList, moregameList, plaquetimesList, fungameList, moregroupList, hotgameList;
+    std::string projectStatus, plaqueRate;
+    std::vector<PushListItem> bannerList, plaqueList, iconList, topList, grouppageList, bottomList, videoList;
+    std::string projectVer;
+};
+
+struct PrivacyConfig {
+    std::string company;
+    std::string title = "隐私政策";
+    std::string headerBgColor = "#1E90FF";
+    bool isShowHeader = true;
+};
+
+struct PermissionItem {
+    std::string permission;
+    int grantResult = -1;
+};
+
+struct Permission {
+    int requestCode = 0;
+    int status = -1;  // 0: granted
+    std::vector<PermissionItem> list;
+};
+
+struct Location {
+    std::string city, country_code, country_name, latitude, longitude, province;
+};
+
+struct LocationInfo {
+    std::string ip;
+    Location location;
+};
+
+// Screen pixels from the top-left corner.
+struct SafeArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::string ToString() const;
+};
+
+struct Msg {
+    std::string title, subtitle, body, img;
+};
+
+struct PushBody {
+    Msg msg;
+    std::map<std::string, std::string> extra;
+};
+
+struct PushPolicy {
+    std::string start_time;
+};
+
+struct OrdertListItem {
+    std::string kbOrderId, orderId, productId;
+    int quantity = 0;
+};
+
+struct Order {
+    std::vector<OrdertListItem> ordertList;
+};
+
+struct ReportInfo {
+    std::string msg;
+    std::string ret;  // an integer as text
+};
+
+struct GameSystemShareInfo {
+    std::string sharePos, shareLoginId, imageUrl, title, imageUrlId, shareGiftInfo;
+    std::string ToString() const;
+};
+
+// A marker of the SDK's version requirements; no behaviour.
+struct KpVersionAttribute {
+    std::string MinRvAndroidVersion;
+    double MinAndroidOSVersion = 0;
+    std::string WebGLMethod;
+    bool IsSupportWebGL = false;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UpdateInfo, server, progressType, flag, downurl, domain, resultCode,
+                                                notifyIcon, version, tips)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameConfig, corgame_ad_flag, config, cash, late_config, level_config)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushListItem, gameIntroduce, pushAppID, extraData, openPath, icon,
+                                                gameStar, plist, gameName, param, pushImage, extra, id, open, placement)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushConfig, gameConfig, splashList, moregameList, plaquetimesList,
+                                                fungameList, moregroupList, hotgameList, projectStatus, plaqueRate,
+                                                bannerList, plaqueList, iconList, topList, grouppageList, bottomList,
+                                                videoList, projectVer)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivacyConfig, company, title, headerBgColor, isShowHeader)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PermissionItem, permission, grantResult)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Permission, requestCode, status, list)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Location, city, country_code, country_name, latitude, longitude, province)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocationInfo, ip, location)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SafeArea, left, top, right, bottom)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Msg, title, subtitle, body, img)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushBody, msg, extra)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushPolicy, start_time)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OrdertListItem, kbOrderId, orderId, productId, quantity)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Order, ordertList)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ReportInfo, msg, ret)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSystemShareInfo, sharePos, shareLoginId, imageUrl, title, imageUrlId,
+                                                shareGiftInfo)
+
+}  // namespace Kp
