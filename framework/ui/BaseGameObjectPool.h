@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -28,6 +29,15 @@ public:
     explicit BaseGameObjectPool(const std::string& poolName) { Init(poolName); }
     virtual ~BaseGameObjectPool() = default;
 
+    // A pool of a derived type, initialised once it is whole: the base
+    // constructor's call of the virtual Init never reaches an override.
+    template <class P>
+    static std::unique_ptr<P> Create(const std::string& poolName) {
+        auto pool = std::make_unique<P>();
+        pool->Init(poolName);
+        return pool;
+    }
+
     virtual void Init(const std::string& poolName) { m_poolName = poolName; }
     // Empties the queue; the waiting objects themselves are left alone.
     virtual void Destroy() { m_queue.clear(); }
@@ -41,6 +51,11 @@ public:
     void setPrefab(engine::TemplateData prefab) { m_prefab = std::move(prefab); }
     void setMaxCount(int count) { m_maxCount = count; }
 
+protected:
+    // For Create: the derived pool runs Init itself.
+    BaseGameObjectPool() = default;
+
+public:
     // The oldest waiting item; false when none waits.
     bool TakeOldest(T& out) {
         if (m_queue.empty()) return false;

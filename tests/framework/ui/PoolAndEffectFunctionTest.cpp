@@ -45,6 +45,21 @@ TEST_F(PoolTest, OldestFirstUpToTheCap) {
     EXPECT_NE(Find("item0"), nullptr) << "Destroy leaves the waiting objects alone";
 }
 
+// A pool type's own Init runs: the base constructor's virtual call cannot reach it.
+TEST_F(PoolTest, CreateRunsTheDerivedPoolsInit) {
+    struct Named : Pool {
+        std::string seen;
+        void Init(const std::string& poolName) override {
+            Pool::Init(poolName);
+            seen = "derived:" + poolName;
+        }
+    };
+    auto pool = Pool::Create<Named>("cells");
+    EXPECT_EQ(pool->m_poolName, "cells");
+    EXPECT_EQ(pool->seen, "derived:cells");
+    EXPECT_EQ(pool->m_maxCount, 100);
+}
+
 TEST_F(PoolTest, FirstContentParentStays) {
     Pool pool("dress");
     engine::Node* first = engine::Node::Create("first");

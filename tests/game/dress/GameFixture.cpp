@@ -14,6 +14,8 @@
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
+#include "game/dress/WorksData.h"
+#include "game/dress/screen/DressItemPool.h"
 #include "game/dress/spine/SpineManager.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/GrowthData.h"
@@ -50,6 +52,8 @@ void ResetGameState() {
     TZ::AdsController::SetInstance(nullptr);
     TZ::PayController::SetInstance(nullptr);
     TZ::PayController::isInited = false;
+    WorksData::SetInstance(nullptr);
+    DressItemPool::SetInstance(nullptr);
 }
 
 void GameFixture::SetUp() { ResetGameState(); }
