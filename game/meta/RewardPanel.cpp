@@ -251,9 +251,10 @@ void RewardPanel::Grant() {
         case RewardType::Gold:
         case RewardType::GoldAndDress:
         case RewardType::GoldForGrowthReward:
-        case RewardType::FreeGold:
+        case RewardType::FreeGold: RewardGold(); break;
+        // A gold pack was paid when its purchase succeeded: the pop-up only shows it.
         case RewardType::BigGold:
-        case RewardType::SmallGold: RewardGold(); break;
+        case RewardType::SmallGold: CloseHandle(); break;
         case RewardType::GoldForPKEnd:
             CurrencyData::GetInstance().SaveAddCurrency(goldNum, 0);
             CloseHandle();

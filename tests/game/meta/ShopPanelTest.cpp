@@ -1,0 +1,196 @@
+// The shop, its purchase tab and the gift offer as a player uses them, with
+// the simulated store answering.
+#include <gtest/gtest.h>
+
+#include "app/SimStore.h"
+#include "framework/panels/PanelController.h"
+#include "game/dress/DressData.h"
+#include "game/meta/CurrencyData.h"
+#include "game/meta/ShopData.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/host/SimAdNetwork.h"
+#include "platform/host/SimHost.h"
+#include "sdk/controllers/PayController.h"
+#include "tests/game/dress/GameFixture.h"
+
+namespace {
+
+constexpr const char* kShop = "CanvasRoot/CanvasWindows/ShopPanel/bg/";
+constexpr const char* kReward = "CanvasRoot/CanvasWindows/RewardPanel";
+
+class ShopPanelTest : public dress_test::GameFixture {
+protected:
+    void OpenShop() {
+        Boot().advance(0.5);
+        TZ::PanelController::Instance().Open("ShopPanel");
+        game->advance(0.5);
+    }
+    void Tap(const std::string& path) {
+        game->tap(path);
+        game->advance(0.5);
+    }
+    bool Active(const std::string& path) {
+        engine::Node* n = game->find(path);
+        return n && n->activeInHierarchy();
+    }
+    std::string TextAt(const std::string& path) {
+        engine::Node* n = game->find(path);
+        return n ? n->GetComponent<engine::Text>()->text() : "<missing>";
+    }
+    bool Interactable(const std::string& path) { return game->find(path)->GetComponent<engine::Button>()->interactable(); }
+    static app::SimStore& store() { return dynamic_cast<app::SimStore&>(*TZ::PayController::Instance().payInstance); }
+    static int Gold() { return CurrencyData::GetInstance().GoldNum(); }
+    void Confirm() {
+        Tap(std::string(kReward) + "/bg/yesBtn");
+        game->advance(0.5);
+    }
+};
+
+TEST_F(ShopPanelTest, TheShopOpensOnTheDailyTabAndSwitchesTabs) {
+    OpenShop();
+    const std::string top = std::string(kShop) + "Top/";
+    EXPECT_TRUE(Active(std::string(kShop) + "DailyPanel"));
+    EXPECT_FALSE(Active(std::string(kShop) + "PayPanel"));
+    EXPECT_FALSE(Active(top + "bgPanel/dailyBtn"));
+    EXPECT_TRUE(Active(top + "bgPanel/payBtn"));
+    EXPECT_EQ(TextAt(top + "title/Text"), "Shop");
+    Tap(top + "bgPanel/payBtn");
+    EXPECT_TRUE(Active(std::string(kShop) + "PayPanel"));
+    EXPECT_TRUE(Active(top + "checkPanel/pay"));
+    EXPECT_FALSE(Active(top + "checkPanel/daily"));
+    EXPECT_EQ(TextAt(std::string(kShop) + "PayPanel/DressBan/VideoBtn/Text"), "4.99$");
+    Tap(top + "closeBtn");
+    game->advance(1);
+    EXPECT_EQ(game->find("CanvasRoot/CanvasWindows/ShopPanel"), nullptr);
+}
+
+TEST_F(ShopPanelTest, GoldPacksPayAtThePurchaseAndOneTimeProductsGreyTheirButtons) {
+    OpenShop();
+    const std::string pay = std::string(kShop) + "PayPanel/";
+    Tap(std::string(kShop) + "Top/bgPanel/payBtn");
+    for (int i = 0; i < 2; ++i) {
+        Tap(pay + "GoldBan1/VideoBtn");
+        EXPECT_EQ(Gold(), 800 + 1000 * (i + 1));  // paid before the pop-up is confirmed
+        EXPECT_EQ(TextAt(std::string(kReward) + "/bg/goldBan/Text"), "1000");
+        Confirm();
+        EXPECT_EQ(Gold(), 800 + 1000 * (i + 1));  // the pop-up only showed it
+    }
+    Tap(pay + "DressBan/VideoBtn");
+    EXPECT_TRUE(Active(std::string(kReward) + "/bg/payBan"));
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000304));
+    EXPECT_FALSE(Interactable(pay + "DressBan/VideoBtn"));
+    EXPECT_TRUE(Interactable(pay + "adBan/VideoBtn"));
+    Confirm();
+
+    store().Script({app::SimStore::Outcome::Fail, app::SimStore::Outcome::Cancel});
+    Tap(pay + "adBan/VideoBtn");
+    Tap(pay + "GoldBan2/VideoBtn");
+    EXPECT_EQ(game->find(kReward), nullptr);
+    EXPECT_EQ(Gold(), 2800);
+    EXPECT_FALSE(ShopData::GetInstance().isRemoveInterstitialAD);
+}
+
+TEST_F(ShopPanelTest, RestoreBringsBackWhatTheStoreAccountOwnsAndGreysIt) {
+    Boot();
+    TZ::PayController::Instance().payInstance->Pay([](const std::string&) {}, "special_gift", "", "", 0);  // bought, never recorded
+    game->advance(0.5);
+    TZ::PanelController::Instance().Open("ShopPanel");
+    game->advance(0.5);
+    const std::string pay = std::string(kShop) + "PayPanel/";
+    Tap(std::string(kShop) + "Top/bgPanel/payBtn");
+    EXPECT_TRUE(Interactable(pay + "adBan/VideoBtn"));
+    Tap(pay + "restoreBtn");
+    EXPECT_TRUE(ShopData::GetInstance().isRemoveInterstitialAD);
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71001504));  // the gift's dresses come with it
+    EXPECT_FALSE(Interactable(pay + "adBan/VideoBtn"));
+}
+
+TEST_F(ShopPanelTest, FreeGoldCountsDownThenPaysOnConfirmationAndTheNextWaitIsLonger) {
+    OpenShop();
+    const std::string row = std::string(kShop) + "DailyPanel/FreeGoldBan/";
+    game->advance(1);
+    EXPECT_EQ(TextAt(row + "VideoBtn/Text"), "02:58");
+    EXPECT_FALSE(Interactable(row + "VideoBtn"));
+    EXPECT_FALSE(Active(row + "VideoBtn/point"));
+    game->advance(180);
+    EXPECT_TRUE(Interactable(row + "VideoBtn"));
+    EXPECT_TRUE(Active(row + "VideoBtn/point"));
+    EXPECT_EQ(TextAt(row + "VideoBtn/Text"), "Claim");
+    Tap(row + "VideoBtn");
+    EXPECT_EQ(Gold(), 800);
+    Confirm();
+    EXPECT_EQ(Gold(), 950);
+    EXPECT_EQ(TextAt(row + "GoldBan/Text"), "200");
+    EXPECT_EQ(TextAt(row + "VideoBtn/Text"), "03:59");
+}
+
+TEST_F(ShopPanelTest, TheGateOffersTheGiftOnTheFirstInterstitialAndBuyingItGrantsEverything) {
+    Boot().advance(0.5);
+    auto& shop = ShopData::GetInstance();
+    shop.SaveDailyInterADNum();
+    shop.OpenInterADPanel();
+    game->advance(1);
+    EXPECT_EQ(game->find("CanvasRoot/CanvasWindows/InterADPanel"), nullptr);
+    game->advance(0.3);
+    ASSERT_NE(game->find("CanvasRoot/CanvasWindows/InterADPanel"), nullptr);
+    EXPECT_TRUE(shop.isADGiftCanShow);
+    EXPECT_EQ(TextAt("CanvasRoot/CanvasWindows/InterADPanel/bg/downBan/VideoBtn/Text"), "1.99$");
+    Tap("CanvasRoot/CanvasWindows/InterADPanel/bg/downBan/VideoBtn");
+    game->advance(0.5);
+    EXPECT_EQ(game->find("CanvasRoot/CanvasWindows/InterADPanel"), nullptr);
+    EXPECT_EQ(game->find(std::string(kReward) + "/bg/pkDressBan")->children().size(), 3u);
+    EXPECT_TRUE(shop.isRemoveInterstitialAD);
+    EXPECT_FALSE(shop.interADCanShow);
+    for (int id : {71000406, 71001405, 71001504}) EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(id)) << id;
+
+    shop.dailyInterADNum = 5;
+    shop.OpenInterADPanel();  // bought off: the gate stays shut
+    Confirm();
+    game->advance(2);
+    EXPECT_EQ(game->find("CanvasRoot/CanvasWindows/InterADPanel"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopPanelTest, DailyRowsPayAfterAWatchedAdvertisementAndATakenDressRowShowsTaken) {
+    OpenShop();
+    auto& shop = ShopData::GetInstance();
+    const std::string daily = std::string(kShop) + "DailyPanel/";
+    const int dressID = shop.dailyDressID, goldDressID = shop.dailyGoldDressID;
+
+    Tap(daily + "DressBan/VideoBtn");
+    game->advance(1);
+    ASSERT_NE(game->find(kReward), nullptr);
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(dressID));
+    EXPECT_EQ(shop.dailyDressID, 0);
+    EXPECT_TRUE(Active(daily + "DressBan/over"));
+    EXPECT_FALSE(Active(daily + "DressBan/VideoBtn"));
+    Confirm();
+
+    Tap(daily + "DressGoldBan/VideoBtn");
+    game->advance(1);
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(goldDressID));
+    Confirm();
+    EXPECT_EQ(Gold(), 1300);
+
+    for (int claim : {500, 550}) {
+        Tap(daily + "GoldBan/VideoBtn");
+        game->advance(1);
+        Confirm();
+        EXPECT_EQ(TextAt(daily + "GoldBan/GoldBan/Text"), std::to_string(claim + 50));
+    }
+    EXPECT_EQ(Gold(), 1300 + 500 + 550);
+
+    // An advertisement skipped before its end pays nothing.
+    game->host().ads().Placement("sign_mfzs").answer = host::SimAdAnswer::Skip;
+    Tap(daily + "GoldBan/VideoBtn");
+    game->advance(1);
+    EXPECT_EQ(game->find(kReward), nullptr);
+    EXPECT_EQ(shop.dailyGoldNum, 600);
+}
+
+}  // namespace
