@@ -6,6 +6,7 @@
 #include "framework/panels/PanelController.h"
 #include "game/dress/DressData.h"
 #include "game/meta/CurrencyData.h"
+#include "game/meta/InterADPanel.h"
 #include "game/meta/ShopData.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Button.h"
@@ -84,11 +85,16 @@ TEST_F(ShopPanelTest, GoldPacksPayAtThePurchaseAndOneTimeProductsGreyTheirButton
     EXPECT_TRUE(Interactable(pay + "adBan/VideoBtn"));
     Confirm();
 
+    Tap(pay + "GoldBan2/VideoBtn");
+    EXPECT_EQ(Gold(), 5300);
+    EXPECT_EQ(TextAt(std::string(kReward) + "/bg/goldBan/Text"), "2500");
+    Confirm();
+
     store().Script({app::SimStore::Outcome::Fail, app::SimStore::Outcome::Cancel});
     Tap(pay + "adBan/VideoBtn");
     Tap(pay + "GoldBan2/VideoBtn");
     EXPECT_EQ(game->find(kReward), nullptr);
-    EXPECT_EQ(Gold(), 2800);
+    EXPECT_EQ(Gold(), 5300);
     EXPECT_FALSE(ShopData::GetInstance().isRemoveInterstitialAD);
 }
 
@@ -145,6 +151,9 @@ TEST_F(ShopPanelTest, TheGateOffersTheGiftOnTheFirstInterstitialAndBuyingItGrant
     EXPECT_FALSE(shop.interADCanShow);
     for (int id : {71000406, 71001405, 71001504}) EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(id)) << id;
 
+    for (auto [country, price] : {std::pair{"vn", "46000₫"}, {"br", "9.9R"}, {"jp", "300J¥"}, {"us", "1.99$"}})
+        EXPECT_EQ(InterADPanel::PriceFor(country), price) << country;
+
     shop.dailyInterADNum = 5;
     shop.OpenInterADPanel();  // bought off: the gate stays shut
     Confirm();
@@ -191,6 +200,28 @@ TEST_F(ShopPanelTest, DailyRowsPayAfterAWatchedAdvertisementAndATakenDressRowSho
     game->advance(1);
     EXPECT_EQ(game->find(kReward), nullptr);
     EXPECT_EQ(shop.dailyGoldNum, 600);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopPanelTest, InTheWindowTheStoreAsksFirstAndOnlyBuyPays) {
+    Boot().advance(0.5);
+    app::SimStore windowStore(true);
+    std::vector<std::string> paid;
+    auto buy = [&] { windowStore.Pay([&](const std::string& id) { paid.push_back(id); }, "buy_few_coin", "", "", 0); };
+    const std::string dialog = "CanvasRoot/CanvasAD/SimStoreDialog/bg/";
+    buy();
+    game->advance(0.2);
+    EXPECT_EQ(TextAt(dialog + "Text"), "Buy buy_few_coin for 0.99$?");
+    Tap(dialog + "CancelBtn");
+    EXPECT_TRUE(paid.empty());
+    EXPECT_EQ(game->find("CanvasRoot/CanvasAD/SimStoreDialog"), nullptr);
+    buy();
+    game->advance(0.2);
+    Tap(dialog + "BuyBtn");
+    EXPECT_EQ(paid, (std::vector<std::string>{"buy_few_coin"}));
 }
 
 }  // namespace
