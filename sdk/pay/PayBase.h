@@ -1,17 +1,66 @@
 #pragma once
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Kp {
 
-// The payment platform interface (the part this build carries so far).
+// The payment platform interface; the defaults serve a platform without a
+// pay channel.
 class PayBase {
 public:
+    using StringMap = std::map<std::string, std::string>;
     virtual ~PayBase() = default;
     virtual void init() {}
+    virtual void OrderPay(int /*payId*/) {}
+    virtual void OrderPay(int /*payId*/, int /*price*/) {}
+    virtual void OrderPay(int /*payId*/, const std::string& /*userData*/) {}
+    virtual void OrderPay(int /*payId*/, int /*price*/, const std::string& /*userData*/) {}
+    virtual void OrderPay(int /*payId*/, int /*price*/, int /*type*/, const std::string& /*userData*/) {}
+    virtual void OrderPay(const StringMap& /*dic*/, int /*isUseConfig*/) {}
+    virtual void OrderPay(const std::string& /*json*/) {}
     virtual bool IsSupportExit() { return true; }
     virtual void OpenExitGame() {}
     virtual bool IsMoreGameBtn() { return false; }
     virtual void OpenMoreGame() {}
+    virtual bool IsPayReady() { return true; }
+    virtual std::string GetDefaultFeeInfo() { return ""; }
+    virtual int GetDefaultPayType() { return 0; }
+    virtual bool IsBillingPointExist(int /*bp*/) { return true; }
+    virtual int GetButtonType(int /*id*/) { return 0; }
+    virtual int GetMarketType() { return 0; }
+    virtual int GetGiftCtrlFlagUse(int /*giftId*/) { return 0; }
+    virtual void OrderPayWithType(int /*payId*/, int /*price*/, int /*payType*/, const std::string& /*userData*/) {}
+    virtual void OrderPayWithType(const std::string& /*payId*/, int /*price*/, int /*payType*/, const std::string& /*userData*/) {}
+    virtual void OpenMarket(const std::string& /*packageName*/) {}
+    virtual void OpenAppraise() {}
+    virtual std::vector<int> GetLostPayList() { return {}; }
+    virtual void ClearPayList(int /*payId*/) {}
+    virtual std::optional<std::vector<std::string>> GetLostTradeIdList() { return std::nullopt; }
+    virtual void ClearTradeIdList(const std::string& /*tradeId*/) {}
+    virtual void QueryOrder(const std::string& /*orderId*/) {}
+    virtual void ShowPayFailDialog() {}
+    virtual void SetPayWxFirst() {}
+    virtual void SetPayZfbFirst() {}
+    virtual std::optional<std::vector<std::string>> GetLostTradeInfoList() { return std::nullopt; }
+    virtual void ClearTradeInfoList(const std::string& /*tradeId*/) {}
+    virtual void SetConsumeOrderSwitch(bool /*isConsumer*/) {}
+    virtual bool GetConsumeOrderSwitch() { return true; }
+    virtual std::string GetUnshippedOrderList() { return ""; }
+    virtual std::string ConsumePayOrder(const std::string& /*orderId*/) { return ""; }
+    virtual std::string GetFeeInfoByType(int /*payType*/) { return ""; }
+    virtual std::string GetFeeItemByTypeAndId(int /*payType*/, int /*payId*/) { return ""; }
+    virtual std::string GetDefaultFeeItem(int /*payId*/) { return ""; }
+    virtual std::string GetFeeItemByTypeAndId(int /*payType*/, const std::string& /*payId*/) { return ""; }
+    virtual std::string GetDefaultFeeItem(const std::string& /*payId*/) { return ""; }
+    virtual void ReplenishmentPayOrder() {}
+    virtual void GetUnshippedOrderListInThread() {}
+    virtual void QueryOrderInGame(const std::string& /*orderId*/) {}
+    virtual void OrderPay(const std::string& /*payId*/, int /*price*/) {}
+    virtual void OrderPay(const std::string& /*payId*/, const std::string& /*userData*/) {}
+    virtual void OrderPay(const std::string& /*payId*/, int /*price*/, const std::string& /*userData*/) {}
+    virtual void OrderPay(const std::string& /*payId*/, int /*price*/, int /*type*/, const std::string& /*userData*/) {}
 };
 
 }  // namespace Kp

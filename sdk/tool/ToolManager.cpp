@@ -11,6 +11,12 @@ void ToolManager::init() {
     mInterface->init();
 }
 
+void ToolManager::HttpRequest(const std::string& url, const std::string& requestParams, TextCallback onSuccess,
+                              TextCallback onError) {
+    if (auto step = mInterface->Request(url, requestParams, std::move(onSuccess), std::move(onError)))
+        StartRoutine(std::move(*step));
+}
+
 bool ToolManager::IsJson(const std::string& jsonString) {
     const auto j = nlohmann::json::parse(jsonString, nullptr, false);
     return !j.is_discarded() && j.is_object();

@@ -22,6 +22,8 @@ public:
     void SetKeyEnable() { mInterface->SetKeyEnable(); }
     void ShowToast(const std::string& str) { mInterface->ShowToast(str); }
     std::string HexUnicodeToStr(const std::string& json) { return mInterface->HexUnicodeToStr(json); }
+    // The platform's POST step, run on this manager's object.
+    void HttpRequest(const std::string& url, const std::string& requestParams, TextCallback onSuccess, TextCallback onError);
 
     // True when the text reads as a JSON object.
     static bool IsJson(const std::string& jsonString);

@@ -1,0 +1,187 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/host/Messages.h"
+#include "sdk/extend/TimerTask.h"
+#include "sdk/pay/OrderSigner.h"
+#include "sdk/pay/PayManager.h"
+#include "sdk/tool/ToolManager.h"
+#include "tests/sdk/SdkFixture.h"
+
+namespace sdktest {
+namespace {
+
+using Kp::PayStatus;
+using Delivery = std::tuple<PayStatus, std::string, std::string, std::string>;
+
+struct FakeSigner : Kp::OrderSigner {
+    std::optional<std::string> Sign(const std::map<std::string, std::string>& params, const std::string& appKey) override {
+        return "signed:" + appKey + ":" + params.at("transactionId");
+    }
+};
+
+// The publisher's order service: answers every POST with the next scripted
+// response (the last one repeats); an empty text is a network error.
+struct FakeOrderService : Kp::ToolBase {
+    std::vector<std::string> responses;
+    std::vector<std::string> bodies;
+    std::optional<engine::Routine> Request(const std::string&, const std::string& body, TextCallback onSuccess,
+                                           TextCallback onError) override {
+        bodies.push_back(body);
+        const std::string answer = responses.empty() ? "" : responses[std::min(bodies.size(), responses.size()) - 1];
+        return Answer(answer, std::move(onSuccess), std::move(onError));
+    }
+    static engine::Routine Answer(std::string answer, TextCallback onSuccess, TextCallback onError) {
+        co_await engine::NextFrame();
+        if (answer.empty()) onError("timeout");
+        else onSuccess(answer);
+    }
+};
+
+class PayVerificationTest : public SdkFixture {
+protected:
+    PayVerificationTest() {
+        Kp::Extend::TimerTask::taskList().clear();
+        host().SetHandler("getAppKey", [](const auto&) { return host::Value(std::string("app-key")); });
+        host().SetHandler("getAppid", [](const auto&) { return host::Value(std::string("app-id")); });
+        host().SetHandler("getHostUrl", [](const auto&) { return host::Value(std::string("https://p.example/q")); });
+        Kp::OrderSigner::Set(std::make_unique<FakeSigner>());
+        auto service = std::make_unique<FakeOrderService>();
+        orders = service.get();
+        Kp::ToolManager::Instance()->mInterface = std::move(service);
+    }
+    ~PayVerificationTest() override {
+        Kp::OrderSigner::Set(nullptr);
+        Kp::Extend::TimerTask::taskList().clear();
+    }
+    Kp::PayManager& pay() { return *Kp::PayManager::Instance(); }
+    void Buy() {
+        pay().OrderPay(1001, [this](PayStatus s, const std::string& p, const std::string& u, const std::string& t) {
+            delivered.push_back({s, p, u, t});
+        });
+    }
+    void Result(const std::string& payload) {
+        host::Messages::Get().Post("PayManager", "PayCheckCallBack", payload);
+        game().step();
+    }
+    FakeOrderService* orders = nullptr;
+    std::vector<Delivery> delivered;
+};
+
+constexpr const char* kPaid = R"({"code":200,"isConsume":"false","tradeState":"SUCCESS","payId":"1001"})";
+constexpr const char* kUnpaid = R"({"code":200,"isConsume":"false","tradeState":"NOTPAY","payId":"1001"})";
+
+TEST_F(PayVerificationTest, CancelIsDeliveredAtOnceAndTheLostTradeIsCleared) {
+    Buy();
+    Result("1001#Paycancel#u#T1");
+    EXPECT_EQ(delivered, (std::vector<Delivery>{{PayStatus::PayCancel, "1001", "u", "T1"}}));
+    const auto clears = host().Calls("ClearTradeInfoList");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0].args, std::vector<host::Value>{std::string("T1")});
+    EXPECT_TRUE(orders->bodies.empty()) << "a cancel needs no order query";
+}
+
+TEST_F(PayVerificationTest, SuccessIsConfirmedByTheOrderServiceAboutThreeSecondsLater) {
+    orders->responses = {kPaid};
+    Buy();
+    Result("1001#Paysuccess#u#T2");
+    game().advance(2.5);
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(orders->bodies.empty());
+    game().advance(1.0);
+    ASSERT_EQ(orders->bodies.size(), 1u);
+    EXPECT_EQ(orders->bodies[0].rfind("value=", 0), 0u);
+    EXPECT_EQ(delivered, (std::vector<Delivery>{{PayStatus::PaySuccess, "1001", "u", "T2"}}));
+    EXPECT_TRUE(pay().checkingTrades().empty());
+    EXPECT_FALSE(SdkLogged("signed:")) << "the signature is never logged";
+}
+
+TEST_F(PayVerificationTest, AnOrderNeverShownPaidEndsAsANetworkErrorAfterTenQueries) {
+    for (const char* answer : {"", kUnpaid}) {  // the service fails, or keeps saying unpaid
+        delivered.clear();
+        orders->bodies.clear();
+        orders->responses = {answer};
+        Buy();
+        Result(std::string("1001#Paysuccess#u#") + (answer[0] ? "TRADE-UNPAID" : "TRADE-ERROR"));
+        game().advance(28);
+        EXPECT_TRUE(delivered.empty()) << answer;
+        game().advance(5);
+        EXPECT_EQ(orders->bodies.size(), 10u) << answer;
+        ASSERT_EQ(delivered.size(), 1u) << answer;
+        EXPECT_EQ(std::get<0>(delivered[0]), PayStatus::PayNetError) << answer;
+        EXPECT_EQ(pay()._tradeId, "1");
+        game().advance(10);
+        EXPECT_EQ(orders->bodies.size(), 10u) << "no query after the limit";
+    }
+}
+
+TEST_F(PayVerificationTest, TheSameTradeReportedTwiceIsTakenOnce) {
+    orders->responses = {kPaid};
+    Buy();
+    Result("1001#Paysuccess#u#T-ELEVEN-11");
+    Result("1001#Paysuccess#u#T-ELEVEN-11");  // while its check runs
+    game().advance(4);
+    Buy();
+    Result("1001#Paysuccess#u#T-ELEVEN-11");  // after it was delivered
+    game().advance(4);
+    EXPECT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(orders->bodies.size(), 1u);
+
+    Result("1001#Paysuccess#u#SHORT");
+    game().advance(4);
+    Buy();
+    Result("1001#Paysuccess#u#SHORT");  // short ids may come again once their check ended
+    game().advance(4);
+    EXPECT_EQ(delivered.size(), 3u);
+}
+
+TEST_F(PayVerificationTest, FreePayTypeDeliversAtOnceWithoutAQuery) {
+    host().SetHandler("getDefaultPayType", [](const auto&) { return host::Value(-1); });
+    Buy();
+    Result("1001#Paysuccess#u#T3");
+    EXPECT_EQ(delivered, (std::vector<Delivery>{{PayStatus::PaySuccess, "1001", "u", "T3"}}));
+    EXPECT_TRUE(Kp::Extend::TimerTask::taskList().empty());
+}
+
+TEST_F(PayVerificationTest, WithoutASignerNoQueryLeavesTheGame) {
+    Kp::OrderSigner::Set(nullptr);
+    Buy();
+    Result("1001#Paysuccess#u#T4");
+    game().advance(35);
+    EXPECT_TRUE(orders->bodies.empty()) << "fails closed";
+    EXPECT_TRUE(SdkLogged("no order signer or app key configured"));
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(std::get<0>(delivered[0]), PayStatus::PayNetError);
+}
+
+TEST_F(PayVerificationTest, LostOrdersGoToTheReplenishmentCallback) {
+    std::vector<Delivery> lost;
+    pay().SetInventoryCallBack([&](PayStatus s, const std::string& p, const std::string& u, const std::string& t) {
+        lost.push_back({s, p, u, t});
+    });
+    EXPECT_EQ(host().Calls("replenishmentPayOrder").size(), 1u);
+    Result("7#Paysuccess#gift#T5");
+    EXPECT_EQ(lost, (std::vector<Delivery>{{PayStatus::PaySuccess, "7", "gift", "T5"}}));
+
+    host().SetHandler("GetLostTradeInfoList",
+                      [](const auto&) { return host::Value(std::string(R"(["T6#7#u","T7#seven#u","bad"])")); });
+    const auto trades = pay().GetLostTradeInfoList();
+    ASSERT_EQ(trades.size(), 1u);
+    EXPECT_EQ(trades[0].GetPayId(), 7);
+    EXPECT_EQ(trades[0].GetTradeId(), "T6");
+}
+
+TEST_F(PayVerificationTest, OrderAnswersReachTheOldestCallerOfTheirAction) {
+    std::vector<std::pair<int, std::string>> heard;
+    pay().SetOrderCallback("shipped", [&](int r, const std::string& s) { heard.push_back({r, "first " + s}); });
+    pay().SetOrderCallback("shipped", [&](int r, const std::string& s) { heard.push_back({r, "second " + s}); });
+    pay().OrderCheckCallBack("1#shipped#a#b");
+    pay().OrderCheckCallBack("x#shipped#c");
+    pay().OrderCheckCallBack("-1#shipped#d");
+    pay().OrderCheckCallBack("1#query#e");
+    EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{1, "first a#b"}, {0, "second c"}}));
+}
+
+}  // namespace
+}  // namespace sdktest
