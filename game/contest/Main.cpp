@@ -196,6 +196,7 @@ void Main::InitText() {
     SetText(actionText, 10003);
     SetText(signBtnText, 13001);
     SetText(growText, 10001);
+    ViewParts::RefreshLanguageTexts(panelTransform.get());
 }
 
 void Main::InitMainPoint() { SetActive(growthPoint, GrowthData::GetInstance().GetGrowthReward()); }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "framework/ui/LanguageText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 
@@ -20,6 +21,13 @@ T* At(engine::Node* root, std::string_view path) {
     }
     if constexpr (std::is_same_v<T, engine::Node>) return n;
     else return n->GetComponent<T>();
+}
+
+// The layout's own labels (language texts of the template) read their
+// texts again, after a language change.
+inline void RefreshLanguageTexts(engine::Node* root) {
+    if (root)
+        for (LanguageText* label : root->GetComponentsInChildren<LanguageText>(true)) label->Refresh();
 }
 
 }  // namespace ViewParts

@@ -4,6 +4,7 @@
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
 #include "game/dress/AssetPath.h"
+#include "game/meta/GuideData.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Animator.h"
@@ -86,6 +87,7 @@ void StartPanel::OpenMainCallBack() {
     // A second tap while the home screen loads must not open it again.
     if (opened_) return;
     opened_ = true;
+    GuideData::GetInstance().Init();
     auto& panels = TZ::PanelController::Instance();
     panels.Close("StartPanel");
     panels.Open("Main");

@@ -61,8 +61,9 @@ public:
         if (!request_.contentType.empty()) {
             contentTypeHeader_ = "Content-Type: " + request_.contentType;
             headers_ = curl_slist_append(headers_, contentTypeHeader_.c_str());
-            curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         }
+        for (const auto& [name, value] : request_.headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        if (headers_) curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
             error = "curl transfer could not be added";
             return false;

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TZ {
 
@@ -12,6 +14,8 @@ struct HttpRequest {
     std::string body;
     std::string contentType;
     std::map<std::string, std::string> cookies;
+    // Sent after the content type, in this order.
+    std::vector<std::pair<std::string, std::string>> headers;
     int timeoutMs = 0;  // the transport's own limit on the whole transfer
 };
 

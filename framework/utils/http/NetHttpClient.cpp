@@ -58,6 +58,18 @@ int NetHttpClient::CreatePostResponse(const std::string& url, ResponseDelegate c
     return Start(std::move(request), std::move(callback), cookies, CErrCode::ERR_BASE_NET_HTTP_POSTEXCEPTION);
 }
 
+int NetHttpClient::CreateRawPostResponse(const std::string& url, ResponseDelegate callback, const std::string& body,
+                                         const std::string& contentType, const Headers& headers, int timeout) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.body = body;
+    request.contentType = contentType;
+    request.headers = headers;
+    request.timeoutMs = timeout;
+    return Start(std::move(request), std::move(callback), {}, CErrCode::ERR_BASE_NET_HTTP_POSTEXCEPTION);
+}
+
 bool NetHttpClient::GetPostContent(const Parameters& parameters, std::string& content) {
     content.clear();
     if (parameters.empty()) return false;

@@ -40,6 +40,11 @@ public:
     int CreatePostResponse(const std::string& url, ResponseDelegate callback, const Parameters& parameters, int timeout,
                            const Cookies& cookies = {});
 
+    // Posts `body` as it is, with its content type and then `headers`.
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    int CreateRawPostResponse(const std::string& url, ResponseDelegate callback, const std::string& body,
+                              const std::string& contentType, const Headers& headers, int timeout);
+
     // "k=v&k2=v2" in key order, keys and values percent-encoded; false with
     // empty content when there are no parameters.
     static bool GetPostContent(const Parameters& parameters, std::string& content);

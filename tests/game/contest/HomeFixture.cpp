@@ -1,5 +1,9 @@
 #include "tests/game/contest/HomeFixture.h"
 
+#include <algorithm>
+
+#include "framework/panels/ToastTip.h"
+#include "framework/ui/GardenTools.h"
 #include "game/meta/GuideManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Text.h"
@@ -37,6 +41,14 @@ std::string HomeFixture::TextAt(const std::string& path) {
     engine::Node* n = game->find(path);
     auto* text = n ? n->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : "";
+}
+
+bool HomeFixture::Toasted(const std::string& text) {
+    const GardenTools& tools = GardenTools::Instance();
+    for (const auto& tip : tools.toastTipList)
+        if (tip->isShow && tip->text && tip->text->text() == text) return true;
+    const auto& waiting = tools.toastTipStringList;
+    return std::find(waiting.begin(), waiting.end(), text) != waiting.end();
 }
 
 }  // namespace home_test

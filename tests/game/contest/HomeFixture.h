@@ -22,6 +22,8 @@ protected:
     bool WaitShown(const std::string& path, double seconds = 5);
     // The text of the Text component at `path`, "" when missing.
     std::string TextAt(const std::string& path);
+    // True when a toast shows or waits to show `text`.
+    static bool Toasted(const std::string& text);
 
     bool keepTutorial = false;
 };

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "framework/panels/PanelBase.h"
+#include "game/meta/FunctionNameType.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+// Asks before the player leaves the dressing screen unfinished; "yes"
+// leaves for home, "no" stays.
+class HintPanel : public TZ::PanelBase {
+public:
+    engine::Ref<engine::Button> yesBtn, noBtn, closeBtn;
+    engine::Ref<engine::Text> text, yesText, noText;
+    FunctionNameType functionName = FunctionNameType::Dress;
+    int roleID = 0;
+
+    void OnInit() override;
+    void Inited() override;
+    void OnShow(const TZ::PanelParams& para) override;
+
+    void YesCallBack();
+    void NoCallBack();
+    void CloseCallBack();
+
+private:
+    void CloseWith(engine::Button* pressed, std::function<void()> then);
+    bool answered_ = false;
+};
