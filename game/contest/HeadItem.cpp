@@ -5,6 +5,7 @@
 #include "game/contest/HeadImage.h"
 #include "game/contest/MainData.h"
 #include "game/dress/AssetPath.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Toggle.h"
@@ -13,8 +14,7 @@ namespace {
 
 // Heads kept back while the publisher's switch "shms" is off.
 bool HiddenWithoutShms(int index) { return index == 7 || (index >= 18 && index <= 22); }
-// The switch comes with the publisher's configuration; without it every head shows.
-bool ShmsOff() { return false; }
+bool ShmsOff() { return HexloSDKControl::Instance().Shms == "0"; }
 
 void SetGroupSprite(engine::Image* image, const char* name) {
     TZ::ILoader* loader = TZ::LoaderManager::Instance().loader();

@@ -11,6 +11,7 @@
 #include "game/contest/PanelLinks.h"
 #include "game/dress/AssetPath.h"
 #include "game/meta/CurrencyData.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -61,11 +62,15 @@ void HeadPanel::Inited() {
     TZ::EventCenter::AddListener(EventType::UpdateHeadImage, this, &HeadPanel::UpdateHeadImage);
 }
 
-void HeadPanel::OnShow(const TZ::PanelParams& para) { TZ::PanelBase::OnShow(para); }
+void HeadPanel::OnShow(const TZ::PanelParams& para) {
+    TZ::PanelBase::OnShow(para);
+    HexloSDKControl::Instance().ShowYsAd(MsgShowType::T1);
+}
 
 void HeadPanel::Destroy(TZ::PanelBase* panel, const std::string& name) {
     TZ::EventCenter::RemoveListener(EventType::UpdateHeadImage, this, &HeadPanel::UpdateHeadImage);
     TZ::PanelBase::Destroy(panel, name);
+    HexloSDKControl::Instance().CloseYsAd();
 }
 
 void HeadPanel::UpdateHeadImage() { HeadImage::Show(headspr.get(), MainData::GetInstance().Orvik_MainData.headID); }

@@ -14,6 +14,7 @@
 #include "framework/utils/Timer.h"
 #include "framework/utils/Tools.h"
 #include "game/contest/MainData.h"
+#include "game/contest/PKData.h"
 #include "game/contest/PanelLinks.h"
 #include "game/contest/ViewParts.h"
 #include "game/dress/photo/ActionItem.h"
@@ -44,6 +45,8 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
+#include "sdk/facade/HexloData.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 QUEN_REGISTER_PANEL(Main, "Main");
 
@@ -65,6 +68,13 @@ void SetText(const engine::Ref<engine::Text>& text, int languageId) {
 }
 
 MainData& Data() { return MainData::GetInstance(); }
+
+// The statistics of a dressing or contest start: how many of its kind so far.
+void SendGameStart(const std::string& game, int count) {
+    HexloSDKControl& sdk = HexloSDKControl::Instance();
+    sdk.TJCustomEvent("self_Start", {{"game", game}, {"level", std::to_string(count)}, {"time", "1"}});
+    sdk.StartLevel(game);
+}
 
 }  // namespace
 
@@ -205,6 +215,7 @@ void Main::OnShow(const TZ::PanelParams& para) {
     TZ::PanelBase::OnShow(para);
     Data().StartMainTimeUp();
     if (auto* animator = panelTransform->GetComponent<engine::Animator>()) animator->SetEnabled(true);
+    HexloSDKControl::Instance().ShowBanner();
     CheckPopSignPanel();
     if (!para.empty()) {
         const auto* first = std::any_cast<std::string>(&para.front());
@@ -274,6 +285,8 @@ void Main::OpenDressPanel() {
     GameData::GetInstance().OpenDressNum(1);
     DressData::GetInstance().StartDressTimeUp();
     PanelLinks::Replace("Main", "DressPanel", {OpenDressType::Dress});
+    HexloData::SetPlayGameType1Count(HexloData::PlayGameType1Count() + 1);
+    SendGameStart("dressup", HexloData::PlayGameType1Count());
 }
 
 void Main::OpenPKDressPanel() {
@@ -282,7 +295,10 @@ void Main::OpenPKDressPanel() {
         return;
     }
     GameData::GetInstance().OpenPKNum(1);
+    PKData::GetInstance().StartPKTimeUp();
     PanelLinks::Replace("Main", "ThemePanel");
+    HexloData::SetPlayGameType2Count(HexloData::PlayGameType2Count() + 1);
+    SendGameStart("playkilling", HexloData::PlayGameType2Count());
 }
 
 void Main::OpenSginPanel() {

@@ -8,6 +8,7 @@
 #include "game/contest/ViewParts.h"
 #include "game/dress/AssetPath.h"
 #include "game/meta/GuideManager.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -41,6 +42,14 @@ void HintPanel::OnShow(const TZ::PanelParams& para) {
     if (!para.empty())
         if (const auto* type = std::any_cast<FunctionNameType>(&para.front())) functionName = *type;
     if (auto* t = text.get()) t->SetText(TZ::Tools::GetLanguage(functionName == FunctionNameType::PK ? 10034 : 10056));
+    HexloSDKControl& sdk = HexloSDKControl::Instance();
+    sdk.ShowYsAd(MsgShowType::T1);
+    sdk.ShowInsterAd(AdType::back);
+}
+
+void HintPanel::Destroy(TZ::PanelBase* panel, const std::string& name) {
+    TZ::PanelBase::Destroy(panel, name);
+    HexloSDKControl::Instance().CloseYsAd();
 }
 
 void HintPanel::CloseWith(engine::Button* pressed, std::function<void()> then) {

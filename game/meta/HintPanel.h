@@ -22,6 +22,7 @@ public:
     void OnInit() override;
     void Inited() override;
     void OnShow(const TZ::PanelParams& para) override;
+    void Destroy(TZ::PanelBase* panel, const std::string& name) override;
 
     void YesCallBack();
     void NoCallBack();

@@ -9,7 +9,8 @@
 #include "game/contest/ViewParts.h"
 #include "game/dress/AssetPath.h"
 #include "game/meta/MusicManager.h"
-#include "game/meta/PublisherPages.h"
+#include "sdk/core/CoreManager.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Button.h"
@@ -81,12 +82,13 @@ void SetPanel::Inited() {
     InitMusicData();
     TZ::EventCenter::AddListener(EventType::UpdateLanguageText, this, &SetPanel::InitText);
     InitEmail();
+    HexloSDKControl::Instance().ShowYsAd(MsgShowType::T3);
 }
 
 void SetPanel::InitEmail() {
     engine::Node* email = ViewParts::At(panelTransform.get(), "bg/email");
     if (!email) return;
-    const std::string address = PublisherPages::ConfigValue("Email");
+    const std::string address = Kp::CoreManager::Instance()->getConfigCorgameValue("Email");
     email->SetLocalScale(address.empty() ? engine::Vec3{0, 0, 0} : engine::Vec3{1, 1, 1});
     if (auto* text = ViewParts::At<engine::Text>(email, "Text"); text && !address.empty()) text->SetText("客服联系: " + address);
 }
@@ -95,6 +97,7 @@ void SetPanel::Destroy(TZ::PanelBase* panel, const std::string& name) {
     LanguageList.clear();
     TZ::EventCenter::RemoveListener(EventType::UpdateLanguageText, this, &SetPanel::InitText);
     TZ::PanelBase::Destroy(panel, name);
+    HexloSDKControl::Instance().CloseYsAd();
 }
 
 void SetPanel::OnMusicCallBack() {
@@ -115,9 +118,9 @@ void SetPanel::InitMusicData() {
     ShowSwitch(soundSpr.get(), music.GetSoundVolume());
 }
 
-void SetPanel::OpenFeedBackPanel() { PublisherPages::OpenUserAgreement(); }
+void SetPanel::OpenFeedBackPanel() { Kp::CoreManager::Instance()->OpenUserAgreement(); }
 
-void SetPanel::OpenPolicyUrl() { PublisherPages::OpenPrivacyPolicy(); }
+void SetPanel::OpenPolicyUrl() { Kp::CoreManager::Instance()->OpenPrivacyPolicy(); }
 
 void SetPanel::OpenLanguagePanel() {
     isShowLanguage = !isShowLanguage;

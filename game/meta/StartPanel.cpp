@@ -5,6 +5,7 @@
 #include "framework/panels/PanelFactory.h"
 #include "game/dress/AssetPath.h"
 #include "game/meta/GuideData.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Animator.h"
@@ -91,4 +92,5 @@ void StartPanel::OpenMainCallBack() {
     auto& panels = TZ::PanelController::Instance();
     panels.Close("StartPanel");
     panels.Open("Main");
+    HexloSDKControl::Instance().TJCustomEvent("app_home_show");
 }

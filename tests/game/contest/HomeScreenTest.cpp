@@ -10,6 +10,8 @@
 #include "game/contest/PKData.h"
 #include "game/meta/CurrencyData.h"
 #include "game/dress/DressData.h"
+#include "game/dress/GameData.h"
+#include "platform/host/SimHost.h"
 #include "game/dress/WorksData.h"
 #include "game/dress/spine/SpineItem.h"
 #include "platform/engine/Node.h"
@@ -143,6 +145,30 @@ TEST_F(HomeScreenTest, ContestWinningsFlyInAndAreAddedOnceWhenTheCountsHaveRolle
     EXPECT_EQ(TextAt(std::string(kMain) + "/top/goldBtn/Text"), "1100");
     EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_GoldNum", 0), 1100);
     EXPECT_FALSE(currency.isAddGold);
+}
+
+TEST_F(HomeScreenTest, TheContestButtonCountsReportsAndOpensTheThemeChoice) {
+    auto& h = GoHome();
+    int homeShown = 0;
+    for (const auto& call : h.host().Calls("TJCustomEvent")) homeShown += call.args[0] == host::Value{std::string("app_home_show")};
+    EXPECT_EQ(homeShown, 1);
+    for (int round = 1; round <= 2; ++round) {
+        h.host().ClearJournal();
+        h.tap(std::string(kMain) + "/down/pkBtn");
+        h.advance(3);
+        EXPECT_NE(h.find("CanvasRoot/CanvasWindows/ThemePanel"), nullptr) << round;
+        EXPECT_EQ(h.find(kMain), nullptr) << "home closes for the contest";
+        EXPECT_EQ(GameData::GetInstance().OpenPKNum(), round);
+        const auto events = h.host().Calls("TJCustomEvent");
+        ASSERT_FALSE(events.empty());
+        const host::StringMap attributes{{"game", "playkilling"}, {"level", std::to_string(round)}, {"time", "1"}};
+        EXPECT_EQ(events.front().args[0], host::Value{std::string("self_Start")});
+        EXPECT_EQ(events.front().args[1], host::Value{attributes});
+        EXPECT_EQ(h.host().Calls("startLevel").size(), 1u);
+        TZ::PanelController::Instance().Close("ThemePanel");
+        TZ::PanelController::Instance().Open("Main");
+        ASSERT_TRUE(WaitShown(kBody));
+    }
 }
 
 TEST_F(HomeScreenTest, LeavingAndComingBackKeepsTheCharacterTouchable) {

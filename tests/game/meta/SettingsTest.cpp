@@ -78,8 +78,8 @@ TEST_F(SettingsTest, TheLegalPagesComeFromThePublisherAndNoEmailShowsWithoutOne)
     EXPECT_EQ(game->find(kSet + "/bg/email")->localScale().x, 0);
     game->tap(kSet + "/bg/feedBackBtn");
     game->tap(kSet + "/bg/poBtn");
-    EXPECT_TRUE(game->logs().Contains("OpenUserAgreement"));
-    EXPECT_TRUE(game->logs().Contains("OpenPrivacyPolicy"));
+    EXPECT_EQ(game->host().Calls("openUserAgreement").size(), 1u);
+    EXPECT_EQ(game->host().Calls("openPrivacyPolicy").size(), 1u);
     EXPECT_EQ(game->find("CanvasRoot/CanvasWindows/FeedBackPanel"), nullptr) << "no feedback form from here";
     game->tap(kSet + "/bg/closeBtn");
     game->advance(0.5);

@@ -3,6 +3,7 @@
 #include "game/dress/DressBodyData.h"
 #include "game/dress/spine/SpineManager.h"
 #include "platform/engine/Node.h"
+#include "platform/host/SimHost.h"
 #include "tests/game/dress/GameFixture.h"
 
 namespace {
@@ -57,6 +58,9 @@ TEST_F(StartPanelTest, ADoubleTapLeadsHomeOnce) {
     int homes = 0;
     for (const auto& child : h.find("CanvasRoot/Canvas")->children()) homes += child->name() == "Main";
     EXPECT_EQ(homes, 1);
+    int reported = 0;
+    for (const auto& call : h.host().Calls("TJCustomEvent")) reported += call.args[0] == host::Value{std::string("app_home_show")};
+    EXPECT_EQ(reported, 1);
 }
 
 }  // namespace
