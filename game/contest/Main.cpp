@@ -31,6 +31,7 @@
 #include "game/meta/GuideData.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/MusicManager.h"
+#include "game/meta/PetItem.h"
 #include "game/meta/PetManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -132,6 +133,7 @@ void Main::Inited() {
         // Tall phones: the character moves down and grows with the screen.
         GardenTools::Instance().PhoneAdaptation(body, 1, {0, -550}, true);
     }
+    if (const auto& pet = PetManager::GetInstance().Pet) ShowPet(*pet);
     InitMainBody();
     InitText();
     InitMainPoint();
@@ -143,6 +145,7 @@ void Main::Inited() {
     TZ::EventCenter::AddListener(EventType::UpdateLanguageText, this, &Main::InitText);
     TZ::EventCenter::AddListener(EventType::CloseGuide, this, &Main::CloseGuide);
     TZ::EventCenter::AddListener(EventType::ContinueGuide, this, &Main::ContinueGuide);
+    TZ::EventCenter::AddListener(EventType::ChoosePet, this, &Main::OnChoosePet);
     TZ::EventCenter::AddListener(EventType::GuideAllComplete, this, &Main::CheckPopSignPanel);
     MusicManager::Instance().PlayMusic("DressMusic", true);
 }
@@ -470,7 +473,7 @@ void Main::OpenGuide(GuideType oldType, GuideType Type, bool isShow, bool isSave
             break;
         }
         case GuideType::ClickPet:
-            // The pet's own hint comes with the pet view.
+            if (allDone && fresh && isShow && PetItem) PetItem->GuideClickPet();
             break;
         default:
             break;
@@ -484,6 +487,23 @@ void Main::ContinueGuide(GuideType type) {
         SetActive(growlight, false);
         OpenGuide(GuideType::RewardSuit, GuideType::ClickActionBtn, true);
     }
+}
+
+void Main::ShowPet(const PetEntity& pet) {
+    engine::Node* point = PetPoint.get();
+    if (!point) return;
+    PetItem = ::PetItem::Create(point, pet.Data, true, true, true);
+    OpenGuide(GuideType::ClickPet, GuideType::ClickPet, true);
+}
+
+void Main::RemovePet() {
+    if (PetItem) PetItem->OnDestroy();
+    PetItem.reset();
+}
+
+void Main::OnChoosePet(const std::shared_ptr<PetEntity>& pet) {
+    RemovePet();
+    if (pet) ShowPet(*pet);
 }
 
 void Main::GuideHandAnim(engine::Node* hand, float startPos) {
@@ -554,7 +574,9 @@ void Main::Destroy(TZ::PanelBase* panel, const std::string& name) {
     TZ::EventCenter::RemoveListener(EventType::UpdateLanguageText, this, &Main::InitText);
     TZ::EventCenter::RemoveListener(EventType::CloseGuide, this, &Main::CloseGuide);
     TZ::EventCenter::RemoveListener(EventType::ContinueGuide, this, &Main::ContinueGuide);
+    TZ::EventCenter::RemoveListener(EventType::ChoosePet, this, &Main::OnChoosePet);
     TZ::EventCenter::RemoveListener(EventType::GuideAllComplete, this, &Main::CheckPopSignPanel);
     if (LightTween) LightTween->Kill();
+    RemovePet();
     TZ::PanelBase::Destroy(panel, name);
 }

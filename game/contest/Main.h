@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "framework/panels/PanelBase.h"
@@ -14,6 +15,9 @@ class Node;
 class ScrollRect;
 class Text;
 }  // namespace engine
+
+class PetEntity;
+class PetItem;
 
 // The home screen: the dressed character with its speech bubble, the top
 // bar, and the buttons to every feature. Closed when the player leaves for
@@ -42,6 +46,8 @@ public:
     bool isShowActionBan = true;
     tween::SequencePtr LightTween;
     engine::Ref<engine::Node> PetPoint;
+    // Nullable: the pet out now, while one is.
+    std::shared_ptr<::PetItem> PetItem;
     engine::Ref<engine::Button> LuckyWheelBtn;
     engine::Ref<engine::Button> chatTipBtn;
     engine::Ref<engine::Node> chatTipIphoneRect;
@@ -79,6 +85,7 @@ public:
     void StopGuideHandAnim(engine::Node* hand);
     void ContinueGuide(GuideType type);
     void CloseGuide();
+    void OnChoosePet(const std::shared_ptr<PetEntity>& pet);
 
     void PlayGuideAni(engine::Button* btn);
     void ChatTipShow();
@@ -90,4 +97,6 @@ private:
     void ShowBubbleText(const std::string& text);
     void HideBubble();
     void PlayPanelState(const std::string& state);
+    void ShowPet(const PetEntity& pet);
+    void RemovePet();
 };

@@ -5,17 +5,23 @@
 #include "framework/events/EventCenter.h"
 #include "framework/panels/PanelController.h"
 #include "framework/save/LocalDataManager.h"
+#include "framework/save/SettingsStore.h"
 #include "framework/utils/Tools.h"
+#include "game/contest/Main.h"
 #include "game/contest/MainData.h"
 #include "game/contest/PKData.h"
-#include "game/meta/CurrencyData.h"
+#include "game/dress/DailyDataManager.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
-#include "platform/host/SimHost.h"
 #include "game/dress/WorksData.h"
 #include "game/dress/spine/SpineItem.h"
+#include "game/meta/CurrencyData.h"
+#include "game/meta/GuideManager.h"
+#include "game/meta/PetItem.h"
+#include "game/meta/PetManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
+#include "platform/host/SimHost.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/contest/HomeFixture.h"
 
@@ -168,6 +174,82 @@ TEST_F(HomeScreenTest, TheContestButtonCountsReportsAndOpensTheThemeChoice) {
         TZ::PanelController::Instance().Close("ThemePanel");
         TZ::PanelController::Instance().Open("Main");
         ASSERT_TRUE(WaitShown(kBody));
+    }
+}
+
+TEST_F(HomeScreenTest, ThePetOutStandsAtHomeAndThePetButtonTurnsToTheNext) {
+    for (int owned : {1, 2}) {
+        auto& h = Boot();
+        for (int id = 1; id <= owned; ++id) PetManager::GetInstance().UnlockPet(id);
+        h.advance(0.5);
+        h.tap(home_test::kStartBg);
+        ASSERT_TRUE(WaitShown(kBody));
+        Main* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"));
+        ASSERT_NE(home, nullptr);
+        ASSERT_NE(home->PetItem, nullptr) << owned;
+        EXPECT_EQ(home->PetItem->Data.ID, owned) << "the pet out is the last one received";
+        engine::Node* petBtn = h.find(std::string(kMain) + "/middle/petBtn");
+        EXPECT_EQ(petBtn->activeSelf(), owned > 1) << owned;
+        if (owned > 1) {
+            h.tap(std::string(kMain) + "/middle/petBtn");
+            ASSERT_NE(home->PetItem, nullptr);
+            EXPECT_EQ(home->PetItem->Data.ID, 1) << "the next pet comes out";
+            EXPECT_EQ(h.find(std::string(kMain) + "/PetPoint")->childCount(), 1u) << "one pet view at a time";
+        }
+        game.reset();
+        dress_test::ResetGameState();
+    }
+}
+
+TEST_F(HomeScreenTest, TheDressButtonCountsReportsAndOpensTheDressingScreen) {
+    auto& h = GoHome();
+    h.host().ClearJournal();
+    h.tap(std::string(kMain) + "/down/dressBtn");
+    h.advance(3);
+    EXPECT_NE(TZ::PanelController::Instance().Find("DressPanel"), nullptr);
+    EXPECT_EQ(h.find(kMain), nullptr);
+    EXPECT_EQ(GameData::GetInstance().OpenDressNum(), 1);
+    const auto events = h.host().Calls("TJCustomEvent");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().args[1], (host::Value{host::StringMap{{"game", "dressup"}, {"level", "1"}, {"time", "1"}}}));
+    ASSERT_EQ(h.host().Calls("startLevel").size(), 1u);
+    EXPECT_EQ(h.host().Calls("startLevel")[0].args[0], host::Value{std::string("dressup")});
+}
+
+TEST_F(HomeScreenTest, TheSignInComesByItselfOnlyWhenEveryRuleHolds) {
+    struct Case {
+        const char* name;
+        bool guidesDone, shownToday, dressDone, contestDone;
+        int abType, receivedDays;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"all hold", true, false, true, false, 1, 0, true},
+        {"tutorial running", false, false, true, false, 1, 0, false},
+        {"shown today", true, true, true, false, 1, 0, false},
+        {"no dressing finished", true, false, false, true, 1, 0, false},
+        {"seven days received", true, false, true, false, 1, 7, false},
+        {"six days received", true, false, true, false, 1, 6, true},
+        {"group 3 wants a contest", true, false, true, false, 3, 0, false},
+        {"group 3 with a contest", true, false, false, true, 3, 0, true},
+    };
+    for (const Case& c : cases) {
+        auto& h = Boot();
+        GuideManager& guides = GuideManager::GetInstance();
+        if (c.guidesDone && !guides.GuideOrder.empty()) guides.SetGuideID(guides.GuideOrder.back());
+        for (int day = 0; day < c.receivedDays; ++day) TZ::SettingsStore::Instance().SetIntList("ReceiveData", day + 1);
+        DailyDataManager::GetInstance().DailyData.SignShowed = c.shownToday;
+        GameData& game = GameData::GetInstance();
+        game.isCompleteDress = c.dressDone;
+        game.isCompletePK = c.contestDone;
+        game.OnlineABType = c.abType;
+        h.advance(0.5);
+        h.tap(home_test::kStartBg);
+        h.advance(3);
+        EXPECT_EQ(TZ::PanelController::Instance().Find("SginPanel") != nullptr, c.opens) << c.name;
+        EXPECT_EQ(DailyDataManager::GetInstance().DailyData.SignShowed, c.shownToday || c.opens) << c.name;
+        this->game.reset();
+        dress_test::ResetGameState();
     }
 }
 
