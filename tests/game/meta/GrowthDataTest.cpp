@@ -7,6 +7,7 @@
 #include "game/meta/CurrencyData.h"
 #include "game/meta/GrowthData.h"
 #include "game/meta/GuideData.h"
+#include "platform/engine/Node.h"
 #include "tests/game/dress/GameFixture.h"
 
 namespace {
@@ -97,6 +98,39 @@ TEST_F(GrowthDataTest, HintFlagsAreShownOnceAndAPlayerPastTheStartGuideSkipsTheF
     GuideData::SetInstance(nullptr);
     GuideData::GetInstance().Init();
     EXPECT_EQ(GuideData::GetInstance().GuideTypeList, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GrowthDataTest, HandsBobPerStageUntilStoppedAndTheScreenDropsThemAll) {
+    auto& h = Boot();
+    engine::Node* hand1 = engine::Node::Create("hand1", h.find("CanvasRoot/Canvas"));
+    engine::Node* hand2 = engine::Node::Create("hand2", h.find("CanvasRoot/Canvas"));
+    hand1->SetActive(false);
+    growth().PlayHandAnim(hand1, 100, 1);
+    growth().PlayHandAnim(hand2, 50, 2);
+    EXPECT_TRUE(hand1->activeSelf());
+    h.advance(0.2);
+    EXPECT_NEAR(hand1->localPosition().y, 70, 0.5);  // the first move is down by 30
+    growth().PlayHandAnim(hand1, 100, 1);             // restarting does not leave two bobs fighting
+    h.advance(0.1);
+    EXPECT_NEAR(hand1->localPosition().y, 70, 0.5);  // the old bob would be climbing back by now
+
+    growth().StopHandAnim(hand1, 1);
+    EXPECT_FALSE(hand1->activeSelf());
+    const float stopped = hand1->localPosition().y;
+    h.advance(0.5);
+    EXPECT_EQ(hand1->localPosition().y, stopped);
+    growth().StopHandAnim(hand1, 7);  // no such stage: nothing happens
+
+    growth().CleanSequenceDic();
+    EXPECT_FALSE(growth().GrowthSequenceDic.has_value());
+    const float left = hand2->localPosition().y;
+    h.advance(0.5);
+    EXPECT_EQ(hand2->localPosition().y, left);
+    EXPECT_TRUE(hand2->activeSelf());
 }
 
 }  // namespace
