@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "sdk/core/CoreAndroid.h"
 #include "sdk/core/XmlElement.h"
+#include "sdk/core/records/JsonFields.h"
 #include "sdk/extend/TimerTask.h"
 
 namespace Kp {
@@ -26,8 +27,31 @@ void CoreManager::Update() {
 }
 
 void CoreManager::OnHostMessage(const std::string& method, const std::string& payload) {
-    if (method == "GetGameConfigCallBack") GetGameConfigCallBack(payload);
-    else MonoSingleton::OnHostMessage(method, payload);
+    using Handler = void (CoreManager::*)(const std::string&);
+    static const std::map<std::string, Handler> kHandlers = {
+        {"GetGameConfigCallBack", &CoreManager::GetGameConfigCallBack},
+        {"GetIntegralDataCallBack", &CoreManager::GetIntegralDataCallBack},
+        {"IntegralOutOrderIdCallBack", &CoreManager::IntegralOutOrderIdCallBack},
+        {"GetQuestionDataCallBack", &CoreManager::GetQuestionDataCallBack},
+        {"GetSurveyDataCallBack", &CoreManager::GetSurveyDataCallBack},
+        {"CDKeyCallBack", &CoreManager::CDKeyCallBack},
+        {"ApkUpdateCallBack", &CoreManager::ApkUpdateCallBack},
+        {"ReportUserDataCallBack", &CoreManager::ReportUserDataCallBack},
+        {"DataCallBack", &CoreManager::DataCallBack},
+        {"AuthCertifyCallBack", &CoreManager::AuthCertifyCallBack},
+        {"OnOpenWebGLGameCallBack", &CoreManager::OnOpenWebGLGameCallBack},
+        {"RequestPermissionsCallBack", &CoreManager::RequestPermissionsCallBack},
+        {"QuestionnaireCallBack", &CoreManager::QuestionnaireCallBack},
+        {"AccountLevelCallBack", &CoreManager::AccountLevelCallBack},
+        {"PushCallBack", &CoreManager::PushCallBack},
+        {"AbConfigCallBack", &CoreManager::AbConfigCallBack},
+        {"TessuInitCallBack", &CoreManager::TessuInitCallBack},
+        {"UploadFileCallBack", &CoreManager::UploadFileCallBack},
+        {"BoxRewardCallBack", &CoreManager::BoxRewardCallBack},
+    };
+    if (method == "GetSceneNameCallBack") return GetSceneNameCallBack();
+    if (auto it = kHandlers.find(method); it != kHandlers.end()) return (this->*it->second)(payload);
+    MonoSingleton::OnHostMessage(method, payload);
 }
 
 void CoreManager::Log(const std::string& tag, const std::string& msg) { mInterface->Log(tag, msg); }
@@ -140,6 +164,8 @@ void CoreManager::ShowHostDebugDialog() { mInterface->ShowHostDebugDialog(); }
 void CoreManager::JumpComment() { mInterface->JumpComment(); }
 bool CoreManager::Fastmark() { return mInterface->Fastmark(); }
 bool CoreManager::IsSupportJumpComment() { return mInterface->IsSupportJumpComment(); }
+
+SafeArea CoreManager::GetScreenSafeRect() { return ParseRecord<SafeArea>(mInterface->GetScreenSafeRect()); }
 
 std::map<std::string, std::string> CoreManager::GetLaunchOption() {
     std::string option = mInterface->GetLaunchOption();

@@ -3,7 +3,10 @@
 #include <map>
 #include <string>
 
+#include <deque>
+
 #include "sdk/core/CoreBase.h"
+#include "sdk/core/CoreCallbackTypes.h"
 #include "sdk/extend/MonoSingleton.h"
 
 namespace Kp {
@@ -15,11 +18,36 @@ namespace Kp {
 class CoreManager : public Extend::MonoSingleton<CoreManager, CoreBase>, public Extend::SingletonInterface<CoreManager> {
 public:
     static constexpr const char* kObjectName = "CoreManager";
-    using GameConfigCallback = std::function<void(bool result)>;
+    using GameConfigCallback = Kp::GameConfigCallback;
+    template <class F>
+    using Queues = std::map<std::string, std::deque<F>>;
 
+    std::optional<Order> order;
     std::string Tag = "CoreManager";
     float timer = 1;
     GameConfigCallback getGameConfigCallFun;
+    IntegralReportCallback getIntegralReportCallFun;
+    MobliePointsCallback getMobliePointsCallFun;
+    IntegralCallback getIntegralCallFun;
+    Queues<IntegralV2Callback> dicFunc;
+    IntegralOutOrderIdCallback integralOutOrderIdCallFun;
+    Queues<QuestionCallback> dicQuestionFunc;
+    std::function<void(CDKeyState, const std::string&, const std::string&)> cdKeyCallFun;
+    Queues<SurveyCallback> dicSurveyFunc;
+    ApkUpdateCallback apkUpdateCallback;
+    Queues<ReportUserDataCallback> reportUserDataCallback;
+    std::function<void(const std::string&)> dataCallFun;
+    std::function<void(int, const std::string&, int)> authCertifyCallBack;
+    OpenWebGLGameCallback openWebGLGameCallback;
+    std::function<void(bool, const Permission&)> requestPermissionCallBack;
+    std::function<void(bool)> _surveyCallback;
+    std::function<void(bool, const std::string&)> _accountLevelCallBack;
+    std::function<void(bool, const nlohmann::json*)> _accountInfoCallBack;
+    std::map<std::string, std::function<void(int, const std::string&)>> _pushCallBack;
+    std::function<void(const std::string&)> _tessuCallback;
+    TessuInitCallBackInterface _initCallback;
+    std::map<std::string, std::vector<UpLoadFileCallback>> _upLoadFileCallback;
+    BoxCallBack _boxCallBack;
 
     void init() override;
     void Update() override;
@@ -102,6 +130,88 @@ public:
 
     // The launch options as a flat map; pieces without ':' are skipped.
     std::map<std::string, std::string> GetLaunchOption();
+    SafeArea GetScreenSafeRect();
+
+    // Requests answered later by the host (the callbacks below).
+    void GetIntegralData(MobliePointsCallback callFun);
+    void OpenIntegralActivity(IntegralCallback callFun);
+    void ReportIntegralAll(IntegralReportCallback callFun);
+    void SetIntegralReportCallback(IntegralReportCallback callFun) { getIntegralReportCallFun = std::move(callFun); }
+    void SetMobliePointsCallback(MobliePointsCallback callFun) { getMobliePointsCallFun = std::move(callFun); }
+    void SetIntegralCallback(IntegralCallback callFun) { getIntegralCallFun = std::move(callFun); }
+    void SetIntegralOutOrderIdCallback(IntegralOutOrderIdCallback callFun) { integralOutOrderIdCallFun = std::move(callFun); }
+    void getProductData(IntegralV2Callback callFun);
+    void getProductDataV3(IntegralV2Callback callFun);
+    void getOrderData(const std::string& outOrderId, IntegralV2Callback callFun);
+    void getOrderDataV3(const std::string& outOrderId, IntegralV2Callback callFun);
+    void getLostOrderData(IntegralV2Callback callFun);
+    void getLostOrderDataV3(IntegralV2Callback callFun);
+    void updateOrderState(const std::string& orderList, IntegralV2Callback callFun);
+    void updateOrderStateV3(const std::string& orderList, IntegralV2Callback callFun);
+    void SetIntegralV2Callback(const std::string& action, IntegralV2Callback callFun);
+    void openQuestionH5(const std::string& winId, QuestionCallback func);
+    void getQuestionWinConfig(QuestionCallback func);
+    void getVerForNet(QuestionCallback func);
+    void openSurveyH5(const std::string& winId, SurveyCallback func);
+    void getSurveyWinConfig(SurveyCallback func);
+    void getSurveyVerForNet(SurveyCallback func);
+    void SetQuestionCallBack(const std::string& action, QuestionCallback callFun);
+    void SetSurveyCallBack(const std::string& action, SurveyCallback callFun);
+    void UseCDKey(const std::string& dhm, std::function<void(CDKeyState, const std::string&, const std::string&)> callFun);
+    void GetCDKeyInfo(const std::string& dhm, std::function<void(CDKeyState, const std::string&, const std::string&)> callFun);
+    void SetApkUpdateInfoCallBack(ApkUpdateCallback callFun) { apkUpdateCallback = std::move(callFun); }
+    UpdateInfo GetUpdateInfo();
+    void ReportUserData(const std::string& userId, const std::string& json, ReportUserDataCallback callFun);
+    void GetReportUserData(const std::string& userId, ReportUserDataCallback callFun);
+    void gameSystemQuery(const std::string& loginId, ReportUserDataCallback callFun);
+    void gameSystemBind(const std::string& loginId, const std::string& accountId, const std::string& verifyCode,
+                        const std::string& accountHead, const std::string& accountName, int accountType,
+                        ReportUserDataCallback callFun);
+    void gameSystemGetServerTime(ReportUserDataCallback callFun);
+    void gameSystemFlushAesKey(ReportUserDataCallback callFun);
+    void GetMailConfig(const std::string& userId, ReportUserDataCallback callFun);
+    void GetBlackConfig(const std::string& userId, ReportUserDataCallback callFun);
+    void GetLoginNoticeConfig(ReportUserDataCallback callFun);
+    void GetGameNoticeConfig(ReportUserDataCallback callFun);
+    void SetReportUserDataCallback(const std::string& action, ReportUserDataCallback callFun);
+    void GetServerTime(std::function<void(const std::string&)> func);
+    void AuthCertify(const std::string& name, const std::string& cardId, std::function<void(int, const std::string&, int)> func);
+    void OpenWebGLGame(const std::string& url, OpenWebGLGameCallback callback);
+    void RequestPermission(const std::vector<std::string>& per, std::function<void(bool, const Permission&)> func);
+    void OpenQuestionnaire(const std::string& url, std::function<void(bool)> callBack);
+    void GetAccountLevel(std::function<void(bool, const std::string&)> callFun);
+    void GetAccountInfo(std::function<void(bool, const nlohmann::json*)> callFun);
+    // False when a request of the same kind still waits (nothing is sent).
+    bool PushSubscribe(int pushId, const PushBody& pushBody, const PushPolicy& pushPolicy, std::function<void(int, const std::string&)> callBack);
+    bool PushCancel(int pushId, std::function<void(int, const std::string&)> callBack);
+    void TessuGetAbConfig(const std::string& key, std::function<void(const std::string&)> callback);
+    void TessuSetInitCallback(TessuInitCallBackInterface callback);
+    void UpLoadFile(const std::string& dstPath, const std::string& srcFile, UpLoadFileCallback callFun);
+    void SetBoxCallBack(BoxCallBack callback) { _boxCallBack = std::move(callback); }
+
+    // Host answers on the object "CoreManager".
+    void GetIntegralDataCallBack(const std::string& result);
+    void IntegralOutOrderIdCallBack(const std::string& outOrderId);
+    void GetQuestionDataCallBack(const std::string& info);
+    void GetSurveyDataCallBack(const std::string& info);
+    void CDKeyCallBack(const std::string& param);
+    void ApkUpdateCallBack(const std::string& info);
+    void ReportUserDataCallBack(const std::string& info);
+    void DataCallBack(const std::string& info);
+    void AuthCertifyCallBack(const std::string& info);
+    void OnOpenWebGLGameCallBack(const std::string& info);
+    void RequestPermissionsCallBack(const std::string& param);
+    void QuestionnaireCallBack(const std::string& info);
+    void AccountLevelCallBack(const std::string& lev);
+    void PushCallBack(const std::string& info);
+    void AbConfigCallBack(const std::string& abResult);
+    void TessuInitCallBack(const std::string& ret);
+    void UploadFileCallBack(const std::string& info);
+    void BoxRewardCallBack(const std::string& info);
+    void GetSceneNameCallBack();
+
+private:
+    void Answer(Queues<QuestionCallback>& queues, const char* name, const std::string& info);
 };
 
 }  // namespace Kp

@@ -1,7 +1,5 @@
 #include "sdk/facade/HexloSDKControl.h"
 
-#include <charconv>
-
 #include "framework/panels/ToastType.h"
 #include "framework/save/GameData.h"
 #include "framework/ui/GardenTools.h"
@@ -12,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Button.h"
+#include "sdk/core/CoreCallbackTypes.h"
 #include "sdk/core/CoreManager.h"
 #include "sdk/extend/Sound.h"
 #include "sdk/facade/HexloData.h"
@@ -45,15 +44,6 @@ Kp::CoreManager& Core() { return *Kp::CoreManager::Instance(); }
 Kp::TjManager& Tj() { return *Kp::TjManager::Instance(); }
 
 void Toast(const std::string& text) { GardenTools::Instance().ShowToastTip(TZ::ToastType::Text, text); }
-
-// A whole decimal int ("5", "-3"); nothing else parses.
-std::optional<int> ParseDecimal(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -339,7 +329,7 @@ void HexloSDKControl::OnConfig(bool result) {
     auto& core = Core();
     core.Log(core.Tag, std::string("Core Config res") + (result ? "True" : "False"));
     const std::string cp = core.GetGameConfigValue("cp");
-    CPTime = ParseDecimal(cp).value_or(60);
+    CPTime = Kp::ParseInt(cp).value_or(60);
     core.Log(core.Tag, "Core Config key:   cp  " + cp + "  value:  " + std::to_string(CPTime));
     const std::string shms = core.GetGameConfigValue("shms");
     core.Log(core.Tag, "Core Config key:   Shms  " + shms);

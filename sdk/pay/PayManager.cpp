@@ -1,10 +1,9 @@
 #include "sdk/pay/PayManager.h"
 
-#include <charconv>
-
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Canvas.h"
+#include "sdk/core/CoreCallbackTypes.h"
 #include "sdk/core/CoreManager.h"
 #include "sdk/core/records/JsonFields.h"
 #include "sdk/extend/Sys.h"
@@ -13,29 +12,6 @@
 
 namespace Kp {
 namespace {
-
-// At most `count` fields; the last keeps any further '#'.
-std::vector<std::string> SplitFields(const std::string& s, size_t count) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (out.size() + 1 < count) {
-        const size_t at = s.find('#', start);
-        if (at == std::string::npos) break;
-        out.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-    out.push_back(s.substr(start));
-    return out;
-}
-
-std::string Field(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : ""; }
-
-std::optional<int> ToInt(const std::string& s) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
-}
 
 int OrderRet(const std::string& text) { return text == "1" ? 1 : text == "-1" ? -1 : 0; }
 
@@ -137,12 +113,12 @@ void PayManager::Deliver(OrderPayCallbackHandler& slot, PayStatus status, const 
 void PayManager::PayCheckCallBack(const std::string& param) {
     Log("PayCheckCallBack param = " + param);
     if (!_payCallFun && !_inventoryCallFun) return;
-    const auto f = SplitFields(param, 4);
+    const HostFields f(param, 4);
     auto check = std::make_shared<PayCheck>();
-    check->payId = Field(f, 0);
-    const std::string result = Field(f, 1);
-    check->userData = Field(f, 2);
-    check->tId = Field(f, 3);
+    check->payId = f[0];
+    const std::string result = f[1];
+    check->userData = f[2];
+    check->tId = f[3];
     if (!check->tId.empty()) {
         if ((check->tId == _tradeId && check->tId.size() > 10) || checks_.count(check->tId)) {
             Log("PayCheckCallBack === 同一订单多次回调 orderId: " + check->tId);
@@ -260,12 +236,12 @@ std::vector<std::string> PayManager::checkingTrades() const {
 
 void PayManager::OrderCheckCallBack(const std::string& info) {
     Log("PayManager GameParam OrderCheckCallBack info = " + info);
-    const auto f = SplitFields(info, 3);
-    auto it = orderCallback.find(Field(f, 1));
+    const HostFields f(info, 3);
+    auto it = orderCallback.find(f[1]);
     if (it == orderCallback.end() || it->second.empty()) return;
     OrderCallback callback = std::move(it->second.front());
     it->second.pop_front();
-    if (callback) callback(OrderRet(Field(f, 0)), Field(f, 2));
+    if (callback) callback(OrderRet(f[0]), f[2]);
 }
 
 void PayManager::QueryOrderInGame(const std::string& orderId, OrderCallback callFun) {
@@ -283,8 +259,8 @@ void PayManager::OrderQueryAnswer(const std::string& orderId, const std::string&
     OrderCallback callback = std::move(it->second);
     queryByTrade_.erase(it);
     Log("PayManager GameParam OrderCheckCallBack info = " + info);
-    const auto f = SplitFields(info, 3);
-    if (callback) callback(OrderRet(Field(f, 0)), Field(f, 2));
+    const HostFields f(info, 3);
+    if (callback) callback(OrderRet(f[0]), f[2]);
 }
 
 void PayManager::GetUnshippedOrderListInThread(OrderCallback callFun) {
@@ -302,9 +278,9 @@ std::vector<LostTrade> PayManager::GetLostTradeInfoList() {
     std::vector<LostTrade> out;
     for (const auto& entry : mInterface->GetLostTradeInfoList().value_or(std::vector<std::string>{})) {
         Log("tradeInfo = " + entry);
-        const auto f = SplitFields(entry, 3);
-        if (f.size() < 2) continue;
-        if (auto payId = ToInt(f[1])) out.emplace_back(f[0], *payId, Field(f, 2));
+        const HostFields f(entry, 3);
+        if (f.fields.size() < 2) continue;
+        if (auto payId = ParseInt(f[1])) out.emplace_back(f[0], *payId, f[2]);
     }
     return out;
 }
