@@ -8,6 +8,7 @@
 #include "framework/panels/OpenDressType.h"
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
+#include "framework/save/LocalDataManager.h"
 #include "framework/save/SettingsStore.h"
 #include "framework/tables/TableTools.h"
 #include "framework/ui/GardenTools.h"
@@ -17,13 +18,13 @@
 #include "game/contest/PKData.h"
 #include "game/contest/PanelLinks.h"
 #include "game/contest/ViewParts.h"
-#include "game/dress/photo/ActionItem.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/DailyDataManager.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/dress/IdList.h"
 #include "game/dress/WorksData.h"
+#include "game/dress/photo/ActionItem.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/dress/spine/SpineManager.h"
 #include "game/meta/CurrencyData.h"
@@ -33,6 +34,7 @@
 #include "game/meta/MusicManager.h"
 #include "game/meta/PetItem.h"
 #include "game/meta/PetManager.h"
+#include "game/meta/RewardType.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Random.h"
@@ -530,6 +532,20 @@ void Main::StopGuideHandAnim(engine::Node* hand) {
 void Main::CloseGuide() {
     if (engine::Button* heart = guideheartBtn.get()) heart->node()->SetActive(false);
     SetActive(mb, false);
+}
+
+void Main::RewardSuitForIOSCN() {
+    GameData& game = GameData::GetInstance();
+    if (!game.isShowPVXReward) return;
+    game.isShowPVXReward = false;
+    TZ::LocalDataManager::Instance().SaveGlobleData("Orvik_isShowPVXReward", false);
+    DressData& dress = DressData::GetInstance();
+    const std::string gift = dress.GlobalParam("special_gift");
+    for (int id : IdList::ParseInts(gift)) {
+        dress.SaveUnlockDressItem(id);
+        dress.SaveDressNewID(id);
+    }
+    TZ::PanelController::Instance().Open("RewardPanel", {RewardType::DressArr, gift});
 }
 
 void Main::PlayGuideAni(engine::Button* btn) {

@@ -87,6 +87,7 @@ public:
     void CloseGuide();
     void OnChoosePet(const std::shared_ptr<PetEntity>& pet);
 
+    void RewardSuitForIOSCN();
     void PlayGuideAni(engine::Button* btn);
     void ChatTipShow();
 

@@ -253,6 +253,23 @@ TEST_F(HomeScreenTest, TheSignInComesByItselfOnlyWhenEveryRuleHolds) {
     }
 }
 
+TEST_F(HomeScreenTest, TheSpecialGiftIsGivenOnce) {
+    auto& h = GoHome();
+    Main* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"));
+    ASSERT_NE(home, nullptr);
+    for (int id : {71000406, 71001405, 71001504}) ASSERT_FALSE(DressData::GetInstance().GetUnlockDressItem(id)) << id;
+    home->RewardSuitForIOSCN();
+    h.advance(0.5);
+    EXPECT_NE(TZ::PanelController::Instance().Find("RewardPanel"), nullptr);
+    for (int id : {71000406, 71001405, 71001504}) EXPECT_TRUE(DressData::GetInstance().GetUnlockDressItem(id)) << id;
+    EXPECT_FALSE(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_isShowPVXReward", true));
+    TZ::PanelController::Instance().Close("RewardPanel");
+    h.advance(0.5);
+    home->RewardSuitForIOSCN();
+    h.advance(0.5);
+    EXPECT_EQ(TZ::PanelController::Instance().Find("RewardPanel"), nullptr) << "once";
+}
+
 TEST_F(HomeScreenTest, LeavingAndComingBackKeepsTheCharacterTouchable) {
     auto& h = GoHome();
     h.advance(1.6);
