@@ -6,8 +6,9 @@
 #include "game/contest/HeadImage.h"
 #include "game/contest/MainData.h"
 #include "game/contest/ViewParts.h"
-#include "game/meta/CurrencyData.h"
 #include "game/contest/PanelLinks.h"
+#include "game/meta/CurrencyData.h"
+#include "game/meta/LuckyWheelManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Button.h"
@@ -20,8 +21,7 @@ namespace {
 void SetNumber(const engine::Ref<engine::Text>& text, int value) {
     if (engine::Text* t = text.get()) t->SetText(std::to_string(value));
 }
-// The lucky wheel keeps no tickets yet; its event sets the count.
-int Tickets() { return 0; }
+int Tickets() { return LuckyWheelManager::GetInstance().LuckyWheelData.Ticket; }
 }  // namespace
 
 void MainTopFunction::Awake() {

@@ -8,6 +8,7 @@
 #include "framework/utils/Tools.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/IdList.h"
+#include "game/meta/LocalTicks.h"
 #include "game/meta/MusicManager.h"
 #include "game/meta/PetManager.h"
 #include "game/meta/PetSkeleton.h"
@@ -22,12 +23,9 @@ QUEN_REGISTER_PANEL(PetInfoPanel, "PetInfoPanel");
 
 namespace {
 
-// 0001-01-01 to 1970-01-01 in 100 ns ticks.
-constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
-
 // Local date-time ticks as "yyyy.MM.dd".
 std::string TicksDate(int64_t ticks) {
-    const engine::DateTime d = engine::Clock::FromUnixMs((ticks - kUnixEpochTicks) / 10000, 0);
+    const engine::DateTime d = LocalTicks::ToDate(ticks);
     char text[16];
     std::snprintf(text, sizeof text, "%04d.%02d.%02d", d.year, d.month, d.day);
     return text;

@@ -7,7 +7,7 @@
 #include "framework/tables/TableManager.h"
 #include "game/contest/PKData.h"
 #include "game/dress/GameStartSteps.h"
-#include "platform/engine/Runtime.h"
+#include "game/meta/LocalTicks.h"
 
 QUEN_GAME_START_STEP(PetManager, [] { PetManager::GetInstance().Init(); });
 
@@ -16,16 +16,8 @@ namespace {
 constexpr const char* kPetTable = "Table/Pet";
 constexpr const char* kPetList = "Orvik_PetList";
 constexpr const char* kPetIndex = "Orvik_PetIndex";
-// 0001-01-01 to 1970-01-01 in 100 ns ticks.
-constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
 
 TZ::LocalDataManager& Save() { return TZ::LocalDataManager::Instance(); }
-
-int64_t LocalNowTicks() {
-    const engine::Clock& clock = engine::Runtime::Current().clock();
-    const int64_t localMs = clock.NowUnixMs() + int64_t{clock.LocalOffsetSeconds()} * 1000;
-    return kUnixEpochTicks + localMs * 10000;
-}
 
 }  // namespace
 
@@ -68,7 +60,7 @@ void PetManager::RetractPet() {
 
 void PetManager::UnlockPet(int petId) {
     if (CheckUnlockPet(petId)) return;
-    PetList.push_back({petId, LocalNowTicks()});
+    PetList.push_back({petId, LocalTicks::Now()});
     unpaidRewards_.insert(petId);
     PetIndex = static_cast<int>(PetList.size()) - 1;
     Save().SaveGlobleData(kPetList, PetList);

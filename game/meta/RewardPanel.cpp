@@ -15,6 +15,7 @@
 #include "game/meta/CurrencyData.h"
 #include "game/meta/MusicManager.h"
 #include "game/meta/RewardItem.h"
+#include "game/meta/ViewAt.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -133,6 +134,8 @@ void RewardPanel::OnShow(const TZ::PanelParams& para) {
     TZ::PanelBase::OnShow(para);
     shown_ = true;
     type = static_cast<RewardType>(IntArg(para, 0));
+    const bool* prepaid = IsGoldKind(type) && type != RewardType::GoldForPKEnd ? ParamAt<bool>(para, 2) : nullptr;
+    paid = prepaid && *prepaid;
     switch (type) {
         case RewardType::Gold:
         case RewardType::GoldForGrowthReward:
@@ -273,7 +276,7 @@ void RewardPanel::Grant() {
 }
 
 void RewardPanel::RewardGold() {
-    CurrencyData::GetInstance().GoldNum(goldNum);
+    if (!paid) CurrencyData::GetInstance().GoldNum(goldNum);
     CloseHandle();
 }
 

@@ -20,6 +20,9 @@ class Text;
 // for it to close, so no reward is lost.
 class RewardPanel : public TZ::PanelBase {
 public:
+    // Third open argument of a gold kind: the gold was paid already (the
+    // lucky wheel pays with its draw), so confirming only closes.
+    static constexpr bool kPaid = true;
     engine::Ref<engine::Node> pkDressBan, dressBg, goldBg, lightObj;
     engine::TemplateData rewardItem;  // nullable: null when the cell template is missing
     engine::Ref<engine::Node> goldBan, payBan, dressBan, dressAndgold;
@@ -31,6 +34,7 @@ public:
     int dressID = 0;
     std::string dressStr;
     RewardType type = RewardType::Gold;
+    bool paid = false;
     engine::Ref<engine::Animator> lightAni;
 
     void OnInit() override;

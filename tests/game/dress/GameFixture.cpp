@@ -21,6 +21,8 @@
 #include "game/meta/GrowthData.h"
 #include "game/meta/GuideData.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/DressRewardPool.h"
+#include "game/meta/LuckyWheelManager.h"
 #include "game/meta/PetManager.h"
 #include "game/meta/ShopData.h"
 #include "sdk/controllers/AdsController.h"
@@ -49,6 +51,8 @@ void ResetGameState() {
     GuideData::SetInstance(nullptr);
     PKData::SetInstance(nullptr);
     PetManager::SetInstance(nullptr);
+    LuckyWheelManager::SetInstance(nullptr);
+    DressRewardPool::SetInstance(nullptr);
     TZ::AdsController::SetInstance(nullptr);
     TZ::PayController::SetInstance(nullptr);
     TZ::PayController::isInited = false;
