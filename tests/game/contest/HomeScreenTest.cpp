@@ -253,6 +253,14 @@ TEST_F(HomeScreenTest, TheSignInComesByItselfOnlyWhenEveryRuleHolds) {
     }
 }
 
+TEST_F(HomeScreenTest, TheWheelOpensOverTheHomeScreen) {
+    auto& h = GoHome();
+    h.tap(std::string(kMain) + "/middle/WheelBtn");
+    h.advance(2);
+    EXPECT_NE(TZ::PanelController::Instance().Find("LuckyWheelPanel"), nullptr);
+    EXPECT_NE(h.find(kMain), nullptr) << "home stays under the wheel";
+}
+
 TEST_F(HomeScreenTest, TheSpecialGiftIsGivenOnce) {
     auto& h = GoHome();
     Main* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"));
