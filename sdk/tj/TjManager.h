@@ -1,5 +1,6 @@
 #pragma once
 #include "sdk/extend/MonoSingleton.h"
+#include "sdk/pay/PayRecords.h"
 #include "sdk/tj/TjBase.h"
 
 namespace Kp {
@@ -52,6 +53,8 @@ public:
         mInterface->TjPayPurchase(orderId, payId, price, giftId, giftType, levelId, tokenType);
     }
     void TjPayPurchase(const std::string& json) { mInterface->TjPayPurchase(json); }
+    void TjPayPurchase(const PayParam& payParam) { mInterface->TjPayPurchase(payParam.ToJson()); }
+    void TjPayCharge(const PayChargeParam& obj) { mInterface->TjPayCharge(nlohmann::json(obj).dump()); }
     void TjPayCharge(const std::string& orderId, int payStatus, int isReplenish) {
         mInterface->TjPayCharge(orderId, payStatus, isReplenish);
     }
