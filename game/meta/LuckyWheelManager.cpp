@@ -13,10 +13,10 @@
 #include "game/meta/DressRewardPool.h"
 #include "game/meta/LocalTicks.h"
 #include "game/meta/LuckyWheelItem.h"
-#include "game/meta/MetaAds.h"
 #include "game/meta/PetManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 QUEN_GAME_START_STEP(LuckyWheelManager, [] { LuckyWheelManager::GetInstance().Init(); });
 
@@ -112,7 +112,7 @@ bool LuckyWheelManager::SweepstakesByAd() {
         return false;
     }
     if (LocalTicks::Now() < NextAdTicks()) return false;
-    MetaAds::ShowRewardAd([] { LuckyWheelManager::GetInstance().SweepstakesByAdCallback(); }, MetaAds::rotary_mfzs);
+    HexloSDKControl::Instance().ShowRewardAd([] { LuckyWheelManager::GetInstance().SweepstakesByAdCallback(); }, AdType::rotary_mfzs);
     return true;
 }
 

@@ -7,13 +7,13 @@
 #include "framework/panels/PanelFactory.h"
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/Tools.h"
+#include "game/contest/PKAds.h"
 #include "game/contest/PKViews.h"
 #include "game/dress/AssetPath.h"
 #include "game/meta/GuideData.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/LocalTicks.h"
 #include "game/meta/LuckyWheelManager.h"
-#include "game/meta/MetaAds.h"
 #include "game/meta/MusicManager.h"
 #include "game/meta/RewardPanel.h"
 #include "game/meta/RewardType.h"
@@ -27,6 +27,7 @@
 #include "platform/tween/NodeTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/WidgetTweens.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 QUEN_REGISTER_PANEL(LuckyWheelPanel, "LuckyWheelPanel");
 
@@ -112,7 +113,7 @@ void LuckyWheelPanel::Inited() {
             LuckyWheelPanel* p = self.get();
             if (!p) return;
             p->OpenGuide();
-            MetaAds::ShowYsAd(MetaAds::T2);
+            HexloSDKControl::Instance().ShowYsAd(MsgShowType::T2);
         });
     }
     PKViews::Hook(b, "tipBtn", [self] {
@@ -201,8 +202,8 @@ void LuckyWheelPanel::OnNormalBtnClick() {
 
 void LuckyWheelPanel::OnAdBtnClick() {
     if (Turning) return;
-    // Checked before the request: a video that pays at once spins and
-    // leaves the label as it was, as on the device.
+    // The label follows the accepted request, before the video plays; the
+    // wait after it shows the next time the screen opens.
     if (LuckyWheelManager::GetInstance().SweepstakesByAd()) UpdateAdText();
 }
 
@@ -287,5 +288,5 @@ void LuckyWheelPanel::OnDestroy() {
     if (listening_) TZ::EventCenter::RemoveListener(EventType::StartLuckyWheel, this, &LuckyWheelPanel::StartLuckyWheel);
     listening_ = false;
     TZ::PanelBase::OnDestroy();
-    MetaAds::CloseYsAd();
+    PKAds::CloseYsAd();
 }

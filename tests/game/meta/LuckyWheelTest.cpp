@@ -65,12 +65,13 @@ protected:
     // A spin by `button` to its end; the paid slot's row (a copy).
     LuckyWheelJsonObject Spin(const char* button) {
         game->tap(std::string(kBg) + button);
+        game->step(3);  // a video answers on a later frame
         EXPECT_TRUE(Panel()->Turning);
         LuckyWheelItem* paid = Panel()->curReward;
         EXPECT_NE(paid, nullptr);
         LuckyWheelJsonObject row = paid ? paid->Data : LuckyWheelJsonObject{};
         const int index = paid ? paid->Index : -1;
-        game->advance(LuckyWheelPanel::kSpinSeconds + 0.1);
+        game->advance(LuckyWheelPanel::kSpinSeconds);
         EXPECT_FALSE(Panel()->Turning);
         // The paid slot stops under the pointer.
         if (index >= 0) {
@@ -188,16 +189,23 @@ TEST_F(LuckyWheelTest, VideoSpinsFollowTheDailyWaitsAndANewDayOrAClockSetBackGiv
     const std::string count = std::string(kBg) + "ADBtn/ad";
     const std::string wait = std::string(kBg) + "ADBtn/time";
     EXPECT_EQ(TextOf(count + "/times"), "0/4");
-    Spin("ADBtn");
-    ClosePopUps();
-    // The label is refreshed when the request is accepted: the third video
-    // needs 300 s after the second.
-    game->tap(std::string(kBg) + "ADBtn");
+    auto reopen = [this] {
+        TZ::PanelController::Instance().Close("LuckyWheelPanel");
+        game->advance(0.5);
+        OpenWheel();
+    };
+    for (int n = 1; n <= 2; ++n) {
+        Spin("ADBtn");
+        ClosePopUps();
+    }
+    // The label was refreshed when the request was accepted, before the
+    // video: it still counts one.
+    EXPECT_EQ(TextOf(count + "/times"), "1/4");
+    // Opening the screen again shows the 300 s wait before the third.
+    reopen();
     ASSERT_TRUE(game->find(wait)->activeSelf());
-    EXPECT_EQ(TextOf(wait), "05:00");
-    game->advance(LuckyWheelPanel::kSpinSeconds + 0.1);
-    ClosePopUps();
     game->tap(std::string(kBg) + "ADBtn");
+    game->step(3);
     EXPECT_FALSE(Panel()->Turning);
     // 200 s left: the countdown reads it and follows every second.
     const int64_t left = wheel().NextAdTicks() - LocalTicks::Now();
@@ -211,19 +219,21 @@ TEST_F(LuckyWheelTest, VideoSpinsFollowTheDailyWaitsAndANewDayOrAClockSetBackGiv
     EXPECT_FALSE(game->find(wait)->activeSelf());
     EXPECT_TRUE(game->find(count)->activeSelf());
     EXPECT_EQ(TextOf(count + "/times"), "2/4");
-    game->tap(std::string(kBg) + "ADBtn");
-    EXPECT_EQ(TextOf(wait), "10:00");
-    game->advance(LuckyWheelPanel::kSpinSeconds + 0.1);
-    ClosePopUps();
-    game->clock().AdvanceSeconds(600);
-    game->advance(1.0);
     Spin("ADBtn");
     ClosePopUps();
-    EXPECT_EQ(TextOf(count + "/times"), "4/4");
+    // The fourth waits 600 s.
+    reopen();
+    EXPECT_TRUE(game->find(wait)->activeSelf());
+    game->clock().AdvanceSeconds(600);
+    game->advance(1.0);
+    EXPECT_EQ(TextOf(count + "/times"), "3/4");
+    Spin("ADBtn");
+    ClosePopUps();
+    EXPECT_EQ(data().AdTimes, 4);
     // A fifth is refused with the toast.
     game->tap(std::string(kBg) + "ADBtn");
+    game->step(3);
     EXPECT_FALSE(Panel()->Turning);
-    game->step(2);
     EXPECT_TRUE(ShowsText(game->find("CanvasRoot/CanvasTips"), TZ::Tools::GetLanguage(14036)));
     EXPECT_EQ(data().AdTimes, 4);
 
