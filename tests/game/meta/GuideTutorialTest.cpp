@@ -52,6 +52,7 @@ TEST_F(GuideTutorialTest, AFirstRunLeadsFromHomeIntoDressingWithAForcedClick) {
     game->tap(std::string(kMain) + "/down/dressBtn");
     EXPECT_EQ(clicks["/down/dressBtn"], 1);
     EXPECT_EQ(game->find(kGuidePanel), nullptr);
+    EXPECT_TRUE(WaitShown("CanvasRoot/Canvas/DressPanel/MiddleFunction/randomBtn")) << "the dressing screen opens";
     EXPECT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::DressUp)) << "until the outfit is saved";
     EXPECT_EQ(Saved(), -1);
 
@@ -59,6 +60,18 @@ TEST_F(GuideTutorialTest, AFirstRunLeadsFromHomeIntoDressingWithAForcedClick) {
     GuideManager::GetInstance().CompleteGuide(GuideConst::DressUp);
     EXPECT_EQ(Saved(), 1);
     EXPECT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::PK));
+}
+
+TEST_F(GuideTutorialTest, LeftAloneTheMaskLetsGoAfterItsTimeAndTheStepStaysCurrent) {
+    GoHome();
+    ASSERT_NE(game->find(kGuidePanel), nullptr);
+    CountClicks();
+    game->advance(10.5);
+    EXPECT_EQ(game->find(kGuidePanel), nullptr);
+    game->tap(std::string(kMain) + "/middle/signBtn");
+    EXPECT_EQ(clicks["/middle/signBtn"], 1);
+    EXPECT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::DressUp));
+    EXPECT_EQ(Saved(), -1);
 }
 
 TEST_F(GuideTutorialTest, ARestartShowsAnUncompletedStepAgainAndResumesAfterACompletedOne) {
