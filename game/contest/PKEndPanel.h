@@ -87,8 +87,10 @@ private:
     void AnimateBar(engine::Node* node, int cur, int max, float delay);
     engine::Routine GiftSequence();
     engine::Routine OpenGift();
+    bool PlayGiftOpen();
     // The destruction work, once: also run by "again" before the next contest starts.
     void Teardown();
     bool tornDown_ = false;
-    bool rolledUp_ = false;  // the steps after the first gold roll ran
+    bool rolledUp_ = false;
+    bool giftOpened_ = false;  // the steps after the first gold roll ran
 };

@@ -142,19 +142,28 @@ void PKEndPanel::ShowProgress() {
     StartRoutine(GiftSequence());
 }
 
+// Outside the coroutines: the gift's completion callback is made here.
+bool PKEndPanel::PlayGiftOpen() {
+    giftOpened_ = false;
+    auto* gift = GiftSpine.get();
+    auto* state = gift ? gift->animationState() : nullptr;
+    if (!state) return false;
+    if (auto* body = gift->skeleton()) body->SetToSetupPose();
+    state->ClearTracks();
+    auto entry = state->SetAnimation(0, "idle2", false);
+    if (!entry) return false;
+    engine::Ref<PKEndPanel> self(this);
+    entry->onComplete = [self](skeleton::TrackEntry&) {
+        if (auto* panel = self.get()) panel->giftOpened_ = true;
+    };
+    return true;
+}
+
 engine::Routine PKEndPanel::OpenGift() {
     co_await engine::Seconds(kGiftWait);
     MusicManager::Instance().PlaySound("openBox");
-    auto* gift = GiftSpine.get();
-    auto* state = gift ? gift->animationState() : nullptr;
-    if (!state) co_return;
-    if (auto* body = gift->skeleton()) body->SetToSetupPose();
-    state->ClearTracks();
-    auto done = std::make_shared<bool>(false);
-    auto entry = state->SetAnimation(0, "idle2", false);
-    if (!entry) co_return;
-    entry->onComplete = [done](skeleton::TrackEntry&) { *done = true; };
-    co_await engine::Until([done] { return *done; });
+    if (!PlayGiftOpen()) co_return;
+    co_await engine::Until([this] { return giftOpened_; });
 }
 
 engine::Routine PKEndPanel::GiftSequence() {

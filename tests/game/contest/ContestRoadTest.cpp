@@ -10,6 +10,9 @@
 #include "game/dress/GameData.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/PetManager.h"
+#include "framework/save/SettingsStore.h"
+#include "platform/host/SimAdNetwork.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -211,6 +214,74 @@ TEST_F(ContestRoadTest, TheVideoPaysTheZoneUnderTheArrow) {
     h.advance(5);
     EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold * multiplier);
     EXPECT_EQ(pk().DoubleGoldNum, 0);
+}
+
+TEST_F(ContestRoadTest, AVideoNotWatchedPaysNothingAndThePlainClaimStillPays) {
+    for (auto answer : {host::SimAdAnswer::Skip, host::SimAdAnswer::Fail}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        TearDown();
+        SetUp();
+        auto& h = StartDressing();
+        h.host().ads().Placement("double_mfzs").answer = answer;
+        RevealToResult();
+        const int gold = std::stoi(TextAt(std::string(kEnd) + "bg/goldbg/Text"));
+        const int before = CurrencyData::Instance().goldNum;
+        h.tap(std::string(kEnd) + "bg/GoldBan/goldBtn");
+        h.advance(3);
+        EXPECT_EQ(CurrencyData::Instance().goldNum, before);
+        EXPECT_FALSE(h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
+        h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+        h.advance(5);
+        EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold);
+    }
+}
+
+TEST_F(ContestRoadTest, TheSceneBarCountsContestsAndItsLastStepUnlocksTheSceneWithItsPopUp) {
+    auto& h = StartDressing();
+    HexloSDKControl::Instance().Shms = "1";
+    // "PkEnd_UnlockScene_Times" 3#5: two contests already counted toward scene 5.
+    TZ::LocalDataManager::Instance().SaveGlobleData("Orvik_PKUnlockSceneProgress", 2);
+    RevealToResult();
+    EXPECT_TRUE(h.find(std::string(kEnd) + "bg/Progress/List/Scene")->activeSelf() ||
+                !h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
+    EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_PKUnlockSceneProgress", 0), 3);
+    EXPECT_NE(std::find(pk().UnlockSceneList.begin(), pk().UnlockSceneList.end(), 5), pk().UnlockSceneList.end());
+    h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+    h.advance(6);
+    EXPECT_EQ(TextAt(std::string(kEnd) + "bg/Progress/List/Scene/bg/ProgressTxt"), "3/3");
+    ASSERT_TRUE(IsOpen("PKNewScenePanel"));
+    EXPECT_EQ(SpriteAt("CanvasRoot/CanvasWindows/PKNewScenePanel/bg/BigIcon"), "scene_bigicon5");
+    h.tap("CanvasRoot/CanvasWindows/PKNewScenePanel/bg/SureBtn");
+    h.advance(1);
+    EXPECT_FALSE(IsOpen("PKNewScenePanel"));
+    // The unlocked scene is played next and now stands on the strip.
+    h.tap(std::string(kEnd) + "bg/Progress/AgainBtn");
+    h.advance(8);
+    EXPECT_EQ(pk().pksceneID, 5);
+    EXPECT_EQ(TextAt(std::string(kTheme) + "bg/middle/SceneTitle/Text"), "Royal Ball");
+}
+
+TEST_F(ContestRoadTest, YesOnTheContestPromptCountsAContestAndStartsTheClockBeforeTheThemeChoice) {
+    auto& h = BootContest();
+    h.advance(0.5);
+    TZ::PanelController::Instance().Open("GuidePKPanel");
+    h.step();
+    EXPECT_TRUE(TZ::SettingsStore::Instance().GetBool("GuidePKShowed"));
+    h.tap("CanvasRoot/CanvasWindows/GuidePKPanel/Bg/NoBtn");
+    EXPECT_FALSE(IsOpen("GuidePKPanel"));
+    EXPECT_FALSE(IsOpen("ThemePanel"));
+
+    TZ::PanelController::Instance().Open("GuidePKPanel");
+    h.step();
+    const int opened = GameData::Instance().OpenPKNum();
+    h.tap("CanvasRoot/CanvasWindows/GuidePKPanel/Bg/YesBtn");
+    h.step();
+    EXPECT_EQ(GameData::Instance().OpenPKNum(), opened + 1);
+    EXPECT_TRUE(IsOpen("ThemePanel"));
+    EXPECT_FALSE(IsOpen("GuidePKPanel"));
+    const int clock = pk().PKNowTime;
+    h.advance(2.05);
+    EXPECT_EQ(pk().PKNowTime, clock + 2);
 }
 
 }  // namespace
