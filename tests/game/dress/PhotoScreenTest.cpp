@@ -23,6 +23,7 @@
 #include "platform/host/SimHost.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/contest/HomeFixture.h"
 
 namespace dress_test {
@@ -180,6 +181,18 @@ TEST_F(PhotoScreenTest, LeavingThePhotoScreenReturnsHome) {
     game->tap(std::string(kDressCut) + "/bg/closeBtn");
     EXPECT_TRUE(WaitShown(std::string(home_test::kMain) + "/ClickBan/bodyBtn"));
     EXPECT_EQ(TZ::PanelController::Instance().Find("DressCutPanel"), nullptr);
+}
+
+TEST_F(PhotoScreenTest, WithTheServerSwitchOnLeavingGoesThroughTheDressEndScreen) {
+    BootTo("DressCutPanel");
+    HexloSDKControl::Instance().Shms = "1";
+    game->tap(std::string(kDressCut) + "/bg/closeBtn");
+    ASSERT_TRUE(WaitShown("CanvasRoot/CanvasWindows/DressEndPanel/bg/Reward/Receive"));
+    EXPECT_NE(TZ::PanelController::Instance().Find("DressCutPanel"), nullptr) << "still under the dress-end screen";
+    game->tap("CanvasRoot/CanvasWindows/DressEndPanel/bg/Reward/Receive");
+    EXPECT_TRUE(WaitShown(std::string(home_test::kMain) + "/ClickBan/bodyBtn")) << "home once the dress-end screen is gone";
+    EXPECT_EQ(TZ::PanelController::Instance().Find("DressCutPanel"), nullptr);
+    EXPECT_EQ(TZ::PanelController::Instance().Find("DressEndPanel"), nullptr);
 }
 
 TEST_F(PhotoScreenTest, HomePhotoModeActsOnTheHomeScreenAndClosesThroughItsAnimation) {
