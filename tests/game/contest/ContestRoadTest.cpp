@@ -7,6 +7,7 @@
 #include "framework/panels/PanelController.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/contest/PKData.h"
+#include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/PetManager.h"
@@ -98,8 +99,12 @@ TEST_F(ContestRoadTest, TheStripStopsOnTheContestSceneAndStartCoversTheDressingF
     EXPECT_TRUE(IsOpen("PKLoadingPanel"));
     h.advance(3.4);
     EXPECT_TRUE(IsOpen("PKLoadingPanel"));
+    // The dressing screen is already open underneath, for the contest.
+    EXPECT_TRUE(IsOpen("DressPanel"));
+    EXPECT_EQ(DressData::Instance().DressFuncType, OpenDressType::PK);
     h.advance(0.2);
     EXPECT_FALSE(IsOpen("PKLoadingPanel"));
+    EXPECT_TRUE(IsOpen("DressPanel"));
 }
 
 TEST_F(ContestRoadTest, AgainOnTheThemeScreenSpinsToTheNextSceneOfTheSequence) {
