@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "framework/panels/PanelController.h"
 #include "framework/save/LocalDataManager.h"
+#include "game/meta/FunctionNameType.h"
 #include "game/meta/GuideManager.h"
 #include "game/meta/guide/CircleGuide.h"
 #include "game/meta/guide/GuideBase.h"
@@ -37,7 +39,7 @@ protected:
     std::map<std::string, int> clicks;
 };
 
-TEST_F(GuideTutorialTest, AFirstRunLeadsFromHomeIntoDressingWithAForcedClick) {
+TEST_F(GuideTutorialTest, AFirstRunWalksTheDressingTutorialFromHomeToItsEnd) {
     GoHome();
     ASSERT_NE(game->find(kGuidePanel), nullptr) << "the dressing step masks the home screen";
     ASSERT_EQ(Current()->Data.ID, 1);
@@ -56,10 +58,16 @@ TEST_F(GuideTutorialTest, AFirstRunLeadsFromHomeIntoDressingWithAForcedClick) {
     EXPECT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::DressUp)) << "until the outfit is saved";
     EXPECT_EQ(Saved(), -1);
 
-    // Saving the outfit (the dressing bars) completes the step.
-    GuideManager::GetInstance().CompleteGuide(GuideConst::DressUp);
+    // Leaving the dressing screen through its hint dialog ("yes") completes the
+    // step and goes home, where the contest step takes over.
+    TZ::PanelController::Instance().Open("HintPanel", {FunctionNameType::Dress});
+    ASSERT_TRUE(WaitShown("CanvasRoot/CanvasWindows/HintPanel/bg/yesBtn"));
+    game->tap("CanvasRoot/CanvasWindows/HintPanel/bg/yesBtn");
+    ASSERT_TRUE(WaitShown(std::string(kMain) + "/ClickBan/bodyBtn"));
     EXPECT_EQ(Saved(), 1);
     EXPECT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::PK));
+    ASSERT_NE(game->find(kGuidePanel), nullptr) << "the contest step masks the home screen";
+    EXPECT_NE(game->find(std::string(kGuidePanel) + "/Mask")->GetComponent<RectGuide>()->material, nullptr);
 }
 
 TEST_F(GuideTutorialTest, LeftAloneTheMaskLetsGoAfterItsTimeAndTheStepStaysCurrent) {
