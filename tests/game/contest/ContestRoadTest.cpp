@@ -62,6 +62,16 @@ protected:
         TZ::PanelController::Instance().Open("PKWaitPanel");
         game->step();
     }
+    // Runs the reveal until a winner is marked; false when none is.
+    bool RevealToWinner() {
+        auto marked = [this] {
+            for (const char* side : {"bg/PlayerBan/BodyPoint/win", "bg/NPCBan/BodyPoint/win"})
+                if (engine::Node* n = game->find(std::string(kScore) + side); n && n->activeSelf()) return true;
+            return false;
+        };
+        for (int i = 0; i < 20 * 60 && !marked(); ++i) game->step();
+        return marked();
+    }
     // From the finished outfit to the result screen with its buttons shown.
     void RevealToResult() {
         FinishDressing();
@@ -147,13 +157,7 @@ TEST_F(ContestRoadTest, TheRevealCountsBothTotalsWithThePetsEffectAndMarksTheWin
         if (petId == 3) EXPECT_LT(pk().NPCAddScore, 0);
         game->advance(4.1);
         ASSERT_TRUE(IsOpen("PKScorePanel"));
-        auto marked = [this] {
-            for (const char* side : {"bg/PlayerBan/BodyPoint/win", "bg/NPCBan/BodyPoint/win"})
-                if (game->find(std::string(kScore) + side)->activeSelf()) return true;
-            return false;
-        };
-        for (int i = 0; i < 20 * 60 && !marked(); ++i) game->step();
-        ASSERT_TRUE(marked());
+        ASSERT_TRUE(RevealToWinner());
         game->advance(0.5);
         EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/BodyPoint/Text"), std::to_string(pk().PlayerAllScore));
         EXPECT_EQ(TextAt(std::string(kScore) + "bg/NPCBan/BodyPoint/Text"), std::to_string(pk().NPCAllScore));
@@ -287,6 +291,22 @@ TEST_F(ContestRoadTest, YesOnTheContestPromptCountsAContestAndStartsTheClockBefo
     const int clock = pk().PKNowTime;
     h.advance(2.05);
     EXPECT_EQ(pk().PKNowTime, clock + 2);
+}
+
+TEST_F(ContestRoadTest, AThemeItemEarnsTheBonusStarWhichCountsIntoTheTotal) {
+    StartDressing();
+    // Scene 1's bonus items include the dress 71000403.
+    pk().SavePlayDressData(Outfit({71000201, 71000301, 71000403}));
+    ASSERT_EQ(pk().PlayerBonus, 5);
+    TZ::PanelController::Instance().Open("PKWaitPanel");
+    game->advance(4.1);
+    ASSERT_TRUE(IsOpen("PKScorePanel"));
+    EXPECT_FALSE(game->find(std::string(kScore) + "bg/PlayerBan/BounsBan")->activeSelf());
+    EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/BounsBan/star/Text"), "5");
+    ASSERT_TRUE(RevealToWinner());
+    game->advance(0.5);
+    EXPECT_TRUE(game->find(std::string(kScore) + "bg/PlayerBan/BounsBan")->activeSelf());
+    EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/BodyPoint/Text"), std::to_string(pk().PlayerAllScore));
 }
 
 }  // namespace
