@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "sdk/core/AndroidBridge.h"
+#include "sdk/core/CoreCallbackTypes.h"
 
 namespace Kp {
 namespace {
@@ -170,9 +171,10 @@ void CoreAndroid::gameSystemBind(const std::string& loginId, const std::string& 
 }
 void CoreAndroid::setGameSystemUrl(const std::string& url, const std::string& version) {
     const std::string withSlash = !url.empty() && url.back() == '/' ? url : url + "/";
-    // The host takes a version only from "3" on; the comparison is by
-    // characters, as the host's own check is.
-    if (version.compare("2") > 0) Void(__func__, {withSlash, version});
+    // The host takes a version only above 2, compared as a number ("10" is
+    // above it); a version that is no number is not sent.
+    const auto number = ParseInt(version);
+    if (number && *number > 2) Void(__func__, {withSlash, version});
     else Void(__func__, {withSlash});
 }
 void CoreAndroid::gameSystemFlushAesKey() { Void(__func__); }

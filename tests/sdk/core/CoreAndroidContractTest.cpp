@@ -77,7 +77,9 @@ TEST_F(CoreAndroidContractTest, EachOperationIsOneCallOfItsHostMethodWithItsArgu
          "gameSystemLogin", {"p", "e", "u", 1, 2, 3, 4, "i", "w", "n", "h"}},
         {"setGameSystemUrl v2", [](auto& c) { c.setGameSystemUrl("http://a", "2"); }, "setGameSystemUrl", {"http://a/"}},
         {"setGameSystemUrl v3", [](auto& c) { c.setGameSystemUrl("http://a/", "3"); }, "setGameSystemUrl", {"http://a/", "3"}},
-        {"setGameSystemUrl v10", [](auto& c) { c.setGameSystemUrl("http://a", "10"); }, "setGameSystemUrl", {"http://a/"}},
+        {"setGameSystemUrl v10", [](auto& c) { c.setGameSystemUrl("http://a", "10"); }, "setGameSystemUrl",
+         {"http://a/", "10"}},  // versions compare as numbers
+        {"setGameSystemUrl v2.5", [](auto& c) { c.setGameSystemUrl("http://a", "2.5"); }, "setGameSystemUrl", {"http://a/"}},
     };
     for (const auto& c : cases) {
         sim.ClearJournal();
