@@ -54,7 +54,10 @@ TEST_F(ContestScreensRenderTest, EveryContestScreenDrawsItsContent) {
     EXPECT_GT(Colours(60, 340, 420, 160), 100u) << "both heads on the cover";
     h.advance(3.2);
 
+    // A plain opponent, so the result shows a win.
+    SetNpcRows({{1, "0#2", 0}, {2, "0#2", 0}, {3, "0#2", 0}, {4, "0#2", 0}});
     pk().SavePlayDressData(Outfit({71000201, 71000301, 71000553, 71000801}));
+    EXPECT_TRUE(pk().isPlayerWin);
     panels.Open("PKWaitPanel");
     h.advance(1.5);
     Keep("wait");
