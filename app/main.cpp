@@ -14,6 +14,9 @@
 #include "framework/utils/DesktopUrlOpener.h"
 
 int main(int argc, char** argv) {
+    // Progress lines reach a pipe as they happen, not at exit: whoever watches
+    // a scripted run (or kills it) sees every line printed before.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);

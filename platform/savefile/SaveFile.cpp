@@ -31,6 +31,7 @@ SaveFile::SaveFile(std::filesystem::path file) : file_(std::move(file)) {
 
 void SaveFile::Put(const std::string& key, std::string tag, nlohmann::json value) {
     entries_[key] = {{"t", std::move(tag)}, {"v", std::move(value)}};
+    ForgetWarnings(key);
 }
 
 const nlohmann::json* SaveFile::Get(const std::string& key, const std::string& tag) const {
@@ -38,21 +39,33 @@ const nlohmann::json* SaveFile::Get(const std::string& key, const std::string& t
     if (it == entries_.end()) return nullptr;
     const std::string& stored = (*it)["t"].get_ref<const std::string&>();
     if (stored != tag) {
-        engine::LogWarning("save key " + key + " holds " + stored + ", read as " + tag + ": default used");
+        WarnOnce(key, "save key " + key + " holds " + stored + ", read as " + tag + ": default used");
         return nullptr;
     }
     return &(*it)["v"];
 }
 
 void SaveFile::LogUnreadable(const std::string& key, const char* why) const {
-    engine::LogWarning("save key " + key + " unreadable (" + why + "): default used");
+    WarnOnce(key, "save key " + key + " unreadable (" + why + "): default used");
 }
 
 void SaveFile::LogWrongNumber(const std::string& key, const std::string& tag, const std::string& where) const {
-    engine::LogWarning("save key " + key + " holds a number " + tag + " cannot hold (at \"" + where + "\"): default used");
+    WarnOnce(key, "save key " + key + " holds a number " + tag + " cannot hold (at \"" + where + "\"): default used");
 }
 
-bool SaveFile::DeleteKey(const std::string& key) { return entries_.erase(key) > 0; }
+void SaveFile::WarnOnce(const std::string& key, const std::string& message) const {
+    if (warned_.emplace(key, message).second) engine::LogWarning(message);
+}
+
+void SaveFile::ForgetWarnings(const std::string& key) {
+    auto it = warned_.lower_bound({key, ""});
+    while (it != warned_.end() && it->first == key) it = warned_.erase(it);
+}
+
+bool SaveFile::DeleteKey(const std::string& key) {
+    ForgetWarnings(key);
+    return entries_.erase(key) > 0;
+}
 
 std::vector<std::string> SaveFile::Keys() const {
     std::vector<std::string> keys;

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <set>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,7 +32,8 @@ public:
         Put(key, SaveType<T>::Tag(), nlohmann::json(value));
     }
     // The stored value, or `defaultValue` when the key is absent or holds
-    // another type (logged). An integer that its type cannot hold (out of
+    // another type (each distinct fault of a key logged once, until the key
+    // is written again). An integer that its type cannot hold (out of
     // range, or with a fraction), anywhere in the value, is another type.
     template <class T>
     T Read(const std::string& key, T defaultValue = T{}) const {
@@ -63,7 +66,10 @@ public:
     // True when the key was there.
     bool DeleteKey(const std::string& key);
     std::vector<std::string> Keys() const;
-    void Clear() { entries_ = nlohmann::json::object(); }
+    void Clear() {
+        entries_ = nlohmann::json::object();
+        warned_.clear();
+    }
 
     // Writes the whole file to storage (atomic). False when the write failed
     // or this file has no path.
@@ -76,9 +82,13 @@ private:
     const nlohmann::json* Get(const std::string& key, const std::string& tag) const;
     void LogUnreadable(const std::string& key, const char* why) const;
     void LogWrongNumber(const std::string& key, const std::string& tag, const std::string& where) const;
+    // A value read every frame would otherwise flood the log with one fault.
+    void WarnOnce(const std::string& key, const std::string& message) const;
+    void ForgetWarnings(const std::string& key);
 
     std::filesystem::path file_;
     nlohmann::json entries_ = nlohmann::json::object();
+    mutable std::set<std::pair<std::string, std::string>> warned_;  // (key, message)
 };
 
 }  // namespace savefile

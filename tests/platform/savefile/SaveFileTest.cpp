@@ -77,6 +77,18 @@ TEST_F(SaveFileTest, WrongTypeOrMissingKeyReadsTheDefault) {
     EXPECT_EQ(save.Read<int>("gold"), 5);
 }
 
+// A value read every frame logs its fault once, and again only after the
+// key has been written anew.
+TEST_F(SaveFileTest, TheSameWrongReadLogsOnce) {
+    savefile::SaveFile save;
+    save.Write("gold", std::string("lots"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(save.Read<int>("gold", 9), 9);
+    EXPECT_EQ(logs.Count("save key gold"), 1);
+    save.Write("gold", std::string("more"));
+    EXPECT_EQ(save.Read<int>("gold", 9), 9);
+    EXPECT_EQ(logs.Count("save key gold"), 2);
+}
+
 TEST_F(SaveFileTest, NothingReachesStorageBeforeSync) {
     savefile::SaveFile save(file());
     save.Write("a", 1);

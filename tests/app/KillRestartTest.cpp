@@ -1,0 +1,198 @@
+// The game killed outright (SIGKILL) at fixed points of a scripted run, then
+// started again on the same data folder: the save files still parse, nothing
+// is set aside as unreadable, and everything the run had confirmed is there.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/AtomicFile.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGame = fs::path(QUEN_BINARY_DIR) / "app" / "quenbrook";
+const std::string kGM = "CanvasRoot/Canvas/GMPanel/List/";
+
+struct Totals {
+    int gold = 0, hearts = 0, tickets = 0, loginDays = 0;
+};
+
+// What one scripted run confirms, in order: each step is a debug-panel tap
+// followed by a screenshot, whose printed line means the tap's frame (and the
+// save at its end) is finished.
+struct Step {
+    const char* button;
+    int Totals::*total;  // what the tap grows
+    int amount;
+};
+const Step kSteps[] = {
+    {"GoldAdd", &Totals::gold, 99999},
+    {"LeafAdd", &Totals::hearts, 99999},
+    {"TicketAdd", &Totals::tickets, 999},
+    {"GoldAdd", &Totals::gold, 99999},
+};
+
+std::string Script() {
+    std::string s = "wait 0.5\ntap CanvasRoot/Canvas/StartPanel/GMButton\nwait 0.2\n";
+    int n = 0;
+    for (const Step& step : kSteps)
+        s += "tap " + kGM + step.button + "\nscreenshot c" + std::to_string(++n) + ".png\n";
+    // Killed during this wait at the latest; it bounds a run that is never killed.
+    return s + "wait 60\n";
+}
+
+// The game in a child process, its standard output read line by line.
+class Child {
+public:
+    // stderr goes to `errFile`.
+    Child(const std::vector<std::string>& args, const fs::path& errFile) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (err >= 0) ::dup2(err, STDERR_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            std::vector<char*> argv;
+            std::string program = kGame.string();
+            argv.push_back(program.data());
+            std::vector<std::string> copy = args;
+            for (auto& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        out_ = ::fdopen(fds[0], "r");
+    }
+    ~Child() {
+        if (pid_ > 0 && !reaped_) Kill();
+        if (out_) std::fclose(out_);
+    }
+    // Nullable: none at the end of the output.
+    std::optional<std::string> ReadLine() {
+        char* line = nullptr;
+        size_t cap = 0;
+        ssize_t n = out_ ? ::getline(&line, &cap, out_) : -1;
+        std::optional<std::string> text;
+        if (n >= 0) text = std::string(line, n > 0 && line[n - 1] == '\n' ? n - 1 : n);
+        std::free(line);
+        return text;
+    }
+    void Kill() {
+        ::kill(pid_, SIGKILL);
+        Wait();
+    }
+    // The exit status as waitpid gives it.
+    int Wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        reaped_ = true;
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* out_ = nullptr;
+    bool reaped_ = false;
+};
+
+std::string ReadAll(const fs::path& file) { return engine::AtomicFile::Read(file).value_or(""); }
+
+// Every save and settings file parses; nothing was set aside as unreadable.
+void ExpectFilesSound(const fs::path& dir, const std::string& when) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".corrupt"), std::string::npos) << when << ": " << entry.path();
+        if (!name.ends_with(".es3") && name != "settings.json") continue;
+        auto doc = nlohmann::json::parse(ReadAll(entry.path()), nullptr, false);
+        EXPECT_TRUE(doc.is_object()) << when << ": " << entry.path() << " does not parse";
+    }
+}
+
+Totals ReadTotals(const fs::path& dir) {
+    auto doc = nlohmann::json::parse(ReadAll(dir / "GlobleData" / "GlobleData.es3"), nullptr, false);
+    Totals t{800, 0, 0, 0};  // a first start's, before anything is stored
+    if (!doc.is_object()) return t;
+    auto value = [&](const char* key) { return doc.contains(key) ? doc[key]["v"] : nlohmann::json(); };
+    t.gold = value("Orvik_GoldNum").is_number() ? value("Orvik_GoldNum").get<int>() : 800;
+    t.hearts = value("Orvik_HeartNum").is_number() ? value("Orvik_HeartNum").get<int>() : 0;
+    auto wheel = value("Orvik_LuckyWheelData");
+    t.tickets = wheel.is_object() && wheel.contains("Ticket") ? wheel["Ticket"].get<int>() : 0;
+    t.loginDays = value("Orvik_LoginDayNum").is_number() ? value("Orvik_LoginDayNum").get<int>() : 0;
+    return t;
+}
+
+TEST(KillRestartTest, NothingConfirmedIsLostWhenTheGameIsKilled) {
+    testing_support::TempDir data, work;
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    const fs::path script = work.path() / "steps.txt";
+    ASSERT_TRUE(engine::AtomicFile::Write(script, Script()));
+    const std::vector<std::string> scripted = {"--headless", "--gm", "--data", data.path().string(), "--script",
+                                               script.string()};
+
+    // Kill points: how many confirmed steps each run reaches before it is
+    // killed (0: right after start-up). Each run goes on from the last one.
+    const int killAfter[] = {0, 1, 3, 4, 2};
+    Totals confirmed{800, 0, 0, 0};
+    for (int points : killAfter) {
+        const std::string when = "killed after " + std::to_string(points) + " steps";
+        Child child(scripted, work.path() / "stderr.txt");
+        int seen = -1;  // the start-up line comes first
+        while (seen < points) {
+            auto line = child.ReadLine();
+            ASSERT_TRUE(line) << when << ": the game ended early\n" << ReadAll(work.path() / "stderr.txt");
+            if (line->starts_with("screenshots go to") || line->starts_with("screenshot ")) ++seen;
+        }
+        child.Kill();
+        for (int i = 0; i < points; ++i) confirmed.*kSteps[i].total += kSteps[i].amount;
+        // The start-up counts the day before the first step can be taken.
+        if (points > 0) confirmed.loginDays = std::max(confirmed.loginDays, 1);
+
+        ExpectFilesSound(data.path(), when);
+        const Totals saved = ReadTotals(data.path());
+        // At least what was confirmed; more only in whole taps the run made
+        // before the kill landed.
+        EXPECT_GE(saved.gold, confirmed.gold) << when;
+        EXPECT_GE(saved.hearts, confirmed.hearts) << when;
+        EXPECT_GE(saved.tickets, confirmed.tickets) << when;
+        EXPECT_EQ((saved.gold - 800) % 99999, 0) << when << ": gold " << saved.gold;
+        EXPECT_EQ(saved.hearts % 99999, 0) << when;
+        EXPECT_EQ(saved.tickets % 999, 0) << when;
+        EXPECT_GE(saved.loginDays, confirmed.loginDays) << when << ": the sign-in day count is lost";
+        confirmed = {saved.gold, saved.hearts, saved.tickets, saved.loginDays};
+    }
+
+    // A plain start on the killed folder reads it all and sets nothing aside.
+    Child last({"--headless", "--data", data.path().string(), "--seconds", "0.5"}, work.path() / "stderr.txt");
+    while (last.ReadLine()) {
+    }
+    const int status = last.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string log = ReadAll(work.path() / "stderr.txt");
+    EXPECT_EQ(log.find("unreadable"), std::string::npos) << log;
+    ExpectFilesSound(data.path(), "after a clean start");
+    const Totals after = ReadTotals(data.path());
+    EXPECT_EQ(after.gold, confirmed.gold);
+    EXPECT_EQ(after.hearts, confirmed.hearts);
+    EXPECT_EQ(after.tickets, confirmed.tickets);
+    EXPECT_GE(after.loginDays, confirmed.loginDays);
+}
+
+}  // namespace
