@@ -309,4 +309,14 @@ TEST_F(ContestRoadTest, AThemeItemEarnsTheBonusStarWhichCountsIntoTheTotal) {
     EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/BodyPoint/Text"), std::to_string(pk().PlayerAllScore));
 }
 
+TEST_F(ContestRoadTest, WithEveryGrowthStageReachedTheGrowthBarIsHidden) {
+    auto& h = StartDressing();
+    CurrencyData::Instance().HeartNum(1000000);
+    RevealToResult();
+    h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+    h.advance(5);
+    ASSERT_TRUE(h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
+    EXPECT_FALSE(h.find(std::string(kEnd) + "bg/Progress/List/Suit")->activeSelf());
+}
+
 }  // namespace
