@@ -12,6 +12,7 @@
 #include "game/dress/IdList.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/meta/CurrencyData.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/NodeTweens.h"
 
@@ -35,6 +36,22 @@ void GrowthData::Init() {
     GrowthUnlock = TZ::LocalDataManager::Instance().ReadGlobleData<std::vector<int>>(ConstClass::UnlockGrowthData, {});
     GrowupTableDic.clear();
     TZ::TableManager::Instance().LoadTable(AssetPath::GrowupTable, GrowupTableDic);
+    CheckRoad();
+}
+
+void GrowthData::CheckRoad() {
+    TZ::TableMap<int, GrowupJsonObject> kept;
+    int previous = 0;
+    for (const auto& [id, row] : GrowupTableDic) {
+        if (row.totalLikes <= previous) {
+            engine::LogError("Table/grow_up_new: stage " + std::to_string(id) + " needs " + std::to_string(row.totalLikes) +
+                             " hearts, not more than " + std::to_string(previous) + "; the road ends before it");
+            break;
+        }
+        previous = row.totalLikes;
+        kept.Add(id, row);
+    }
+    if (kept.size() != GrowupTableDic.size()) GrowupTableDic = std::move(kept);
 }
 
 const GrowupJsonObject* GrowthData::GetGrowupForID(int id) const {

@@ -26,6 +26,10 @@ public:
     std::optional<std::map<int, tween::SequencePtr>> GrowthSequenceDic;
 
     void Init();
+    // Each stage must need more hearts than the one before it (the first
+    // more than none), or its bar could never fill: the road ends before
+    // the first stage that does not, with a log line.
+    void CheckRoad();
     // Nullable: null only when the table is empty (a missing id logs and
     // yields the first row).
     const GrowupJsonObject* GetGrowupForID(int id) const;
