@@ -90,7 +90,7 @@ TEST_F(GameReturnTest, TheRatingRewardIsGivenOnceAfterALongEnoughLeave) {
     game->advance(6);
     game->focus(true);
     EXPECT_TRUE(save.ReadGlobleData("IsRewardPraise", false));
-    EXPECT_TRUE(game->logs().Contains("GrowthRewardPanel"));
+    EXPECT_NE(TZ::PanelController::Instance().Find("GrowthRewardPanel"), nullptr);
 }
 
 }  // namespace
