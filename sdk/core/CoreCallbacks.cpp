@@ -299,7 +299,8 @@ void CoreManager::GetIntegralDataCallBack(const std::string& result) {
         const ReportInfo info = ParseRecord<ReportInfo>(json);
         auto callback = std::move(getIntegralReportCallFun);
         getIntegralReportCallFun = nullptr;
-        if (auto ret = ParseInt(info.ret)) callback(*ret, info.msg, order ? &order->ordertList : nullptr);
+        // A ret that is no number reaches the caller as a failure (-1).
+        callback(ParseInt(info.ret).value_or(-1), info.msg, order ? &order->ordertList : nullptr);
     } else if (*type == 1) {
         if (json.empty() || !getMobliePointsCallFun) return;
         order = ParseRecord<Order>(json);
@@ -338,9 +339,9 @@ void CoreManager::CDKeyCallBack(const std::string& param) {
     const auto mapped = kCodes.find(f[1]);
     const std::string code = mapped == kCodes.end() ? f[1] : mapped->second;
     Log(Tag, "CoreManager CDKey after code = " + code);
-    const auto number = ParseInt(code);
-    if (!number) return;  // stays waiting
-    RunOnce(cdKeyCallFun, static_cast<CDKeyState>(*number), f[0], f[2]);
+    // A code that is no number reaches the caller as a parameter error.
+    const int number = ParseInt(code).value_or(static_cast<int>(CDKeyState::ParamError));
+    RunOnce(cdKeyCallFun, static_cast<CDKeyState>(number), f[0], f[2]);
 }
 
 void CoreManager::ApkUpdateCallBack(const std::string& info) {
@@ -352,7 +353,7 @@ void CoreManager::ReportUserDataCallBack(const std::string& info) {
     Log(Tag, "CoreManager GameParam ReportUserDataCallBack info = " + info);
     const HostFields f(info, 3);
     if (!ToolManager::IsJson(f[2])) engine::LogWarning("CoreManager GameParam ReportUserDataCallBack 返回的数据非json格式");
-    if (auto callback = TakeOldest(reportUserDataCallback, f[0])) callback(f[1] != "false", f[2]);
+    if (auto callback = TakeOldest(reportUserDataCallback, f[0])) callback(f[1] == "true", f[2]);
 }
 
 void CoreManager::DataCallBack(const std::string& info) { RunOnce(dataCallFun, info); }
@@ -360,13 +361,15 @@ void CoreManager::DataCallBack(const std::string& info) { RunOnce(dataCallFun, i
 void CoreManager::AuthCertifyCallBack(const std::string& info) {
     Log(Tag, "CoreManager AuthCertifyCallBack info = " + info);
     const HostFields f(info, 3);
-    RunOnce(authCertifyCallBack, ParseInt(f[0]).value_or(0), info, ParseInt(f[2]).value_or(0));
+    RunOnce(authCertifyCallBack, ParseInt(f[0]).value_or(-1), info, ParseInt(f[2]).value_or(-1));
 }
 
 void CoreManager::OnOpenWebGLGameCallBack(const std::string& info) {
     Log(Tag, "CoreManager OnOpenWebGLGameCallBack info = " + info);
     const HostFields f(info, 2);
-    if (openWebGLGameCallback) openWebGLGameCallback(static_cast<OpenState>(ParseInt(f[0]).value_or(0)), f[1]);
+    const int state = ParseInt(f[0]).value_or(static_cast<int>(OpenState::Fail));
+    if (openWebGLGameCallback)
+        openWebGLGameCallback(state >= 0 && state <= 2 ? static_cast<OpenState>(state) : OpenState::Fail, f[1]);
 }
 
 void CoreManager::RequestPermissionsCallBack(const std::string& param) {
@@ -402,7 +405,7 @@ void CoreManager::PushCallBack(const std::string& info) {
     if (it == _pushCallBack.end()) return;
     auto callback = std::move(it->second);
     _pushCallBack.erase(it);
-    if (callback) callback(ParseInt(f[1]).value_or(0), f[2]);
+    if (callback) callback(ParseInt(f[1]).value_or(-1), f[2]);
 }
 
 void CoreManager::AbConfigCallBack(const std::string& abResult) {
@@ -438,7 +441,7 @@ void CoreManager::UploadFileCallBack(const std::string& info) {
     auto callbacks = std::move(it->second);
     _upLoadFileCallback.erase(it);
     for (auto& cb : callbacks)
-        if (cb) cb(f[0] != "false", f[1]);
+        if (cb) cb(f[0] == "true", f[1]);
 }
 
 void CoreManager::BoxRewardCallBack(const std::string& info) {

@@ -102,7 +102,7 @@ void SocialManager::WxConsumerCallBack(const std::string& result) {
     const HostFields f(result, 2);
     auto callback = std::move(_wxConsumerCallFun);
     _wxConsumerCallFun = nullptr;
-    if (callback) callback(ParseInt(f[0]).value_or(0), f[1]);
+    if (callback) callback(ParseInt(f[0]).value_or(-1), f[1]);
 }
 
 }  // namespace Kp

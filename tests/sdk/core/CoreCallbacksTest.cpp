@@ -37,9 +37,11 @@ TEST_F(CoreCallbacksTest, QueuedRequestsAreAnsweredInOrderWithinTheirActionWord)
     std::vector<std::pair<bool, std::string>> users;
     core().gameSystemQuery("l1", [&](bool ok, const std::string& j) { users.push_back({ok, "q " + j}); });
     core().SetReportUserDataCallback("login", [&](bool ok, const std::string& j) { users.push_back({ok, "s " + j}); });
+    core().SetReportUserDataCallback("login", [&](bool ok, const std::string& j) { users.push_back({ok, "t " + j}); });
     Send("ReportUserDataCallBack", "login#false#{\"a\":1}");
     Send("ReportUserDataCallBack", "login#true#not json");
-    EXPECT_EQ(users, (std::vector<std::pair<bool, std::string>>{{false, "q {\"a\":1}"}, {true, "s not json"}}));
+    Send("ReportUserDataCallBack", "login#yes#{}");  // "ok" is exactly "true"
+    EXPECT_EQ(users, (std::vector<std::pair<bool, std::string>>{{false, "q {\"a\":1}"}, {true, "s not json"}, {false, "t {}"}}));
     EXPECT_TRUE(game().logs().Contains("返回的数据非json格式"));
 }
 
@@ -66,26 +68,21 @@ TEST_F(CoreCallbacksTest, QuestionnaireAndSurveySuccessDependsOnTheAction) {
 TEST_F(CoreCallbacksTest, CdKeyCodesAreMappedToTheirStates) {
     struct Case {
         std::string code;
-        std::optional<CDKeyState> state;
+        CDKeyState state;
     };
     for (const Case& c : std::vector<Case>{{"-1", CDKeyState::UnUse},
                                            {"0", CDKeyState::UnExist},
                                            {"1", CDKeyState::Success},
                                            {"4", CDKeyState::NetError},
                                            {"505", CDKeyState::Busy},
-                                           {"oops", std::nullopt}}) {
+                                           {"oops", CDKeyState::ParamError}}) {  // junk is a failure, not silence
         std::optional<std::tuple<CDKeyState, std::string, std::string>> heard;
         core().UseCDKey("K", [&](CDKeyState s, const std::string& a, const std::string& b) { heard = {s, a, b}; });
         Send("CDKeyCallBack", "first#" + c.code + "#third#more");
-        if (c.state) {
-            ASSERT_TRUE(heard.has_value()) << c.code;
-            EXPECT_EQ(std::get<0>(*heard), *c.state) << c.code;
-            EXPECT_EQ(std::get<1>(*heard), "first");
-            EXPECT_EQ(std::get<2>(*heard), "third#more") << "the last field keeps its '#'";
-        } else {
-            EXPECT_FALSE(heard.has_value());
-            EXPECT_TRUE(core().cdKeyCallFun) << "a code that is no number leaves the caller waiting";
-        }
+        ASSERT_TRUE(heard.has_value()) << c.code;
+        EXPECT_EQ(std::get<0>(*heard), c.state) << c.code;
+        EXPECT_EQ(std::get<1>(*heard), "first");
+        EXPECT_EQ(std::get<2>(*heard), "third#more") << "the last field keeps its '#'";
     }
 }
 
@@ -107,7 +104,7 @@ TEST_F(CoreCallbacksTest, IntegralPointsThenReportOfTheHeldOrders) {
     EXPECT_EQ(host().Calls("reportIntegral").back().args,
               std::vector<host::Value>{std::string(R"([{"orderId":"a","status":"2"},{"orderId":"b","status":"2"}])")});
     Send("GetIntegralDataCallBack", R"(2#{"msg":"ok","ret":"x"})");
-    EXPECT_FALSE(code.has_value()) << "a ret that is no number is not delivered";
+    EXPECT_EQ(code, -1) << "a ret that is no number reaches the caller as a failure";
     EXPECT_FALSE(core().getIntegralReportCallFun) << "and the slot is cleared";
     core().SetIntegralReportCallback([&](int c, const std::string&, const std::vector<Kp::OrdertListItem>* list) {
         code = c;
@@ -183,9 +180,12 @@ TEST_F(CoreCallbacksTest, PushAndUploadAreKeyedAndEscaped) {
     std::vector<std::string> uploads;
     core().UpLoadFile("/a", "f1", [&](bool ok, const std::string& p) { uploads.push_back((ok ? "ok " : "no ") + p); });
     core().UpLoadFile("/a", "f2", [&](bool ok, const std::string& p) { uploads.push_back((ok ? "ok2 " : "no2 ") + p); });
-    Send("UploadFileCallBack", "false#/a");
+    Send("UploadFileCallBack", "done#/a");  // "ok" is exactly "true"
     Send("UploadFileCallBack", "true#/a");
     EXPECT_EQ(uploads, (std::vector<std::string>{"no /a", "no2 /a"}));
+    core().UpLoadFile("/b", "f3", [&](bool ok, const std::string& p) { uploads.push_back((ok ? "ok " : "no ") + p); });
+    Send("UploadFileCallBack", "true#/b");
+    EXPECT_EQ(uploads.back(), "ok /b");
 }
 
 }  // namespace
