@@ -3,9 +3,8 @@
 #include <string>
 
 // The calls the dressing screens make into gold, the contest, audio, the
-// reward pop-ups and the SDK facade. Each forwards to its owner once that
-// owner exists in the game; until then it does the least the dressing
-// screens need, so that they open and play on their own.
+// reward pop-ups and the SDK facade, in one place so that the views name
+// them by what they need.
 namespace DressNeighbours {
 
 // CurrencyData.goldNum.

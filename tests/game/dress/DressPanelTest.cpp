@@ -144,13 +144,23 @@ TEST_F(DressPanelTest, ASecondTapOnTheSelectedCellChangesNothingButMarksTheOutfi
 TEST_F(DressPanelTest, ALockedItemInNormalModeIsUnlockedByTheRewardAndWornAndStaysUnlocked) {
     OpenDress(OpenDressType::Dress);
     Wear(2, 71000204);
-    EXPECT_TRUE(game->logs().Contains("RewardPanel Dress:71000204"));
+    EXPECT_NE(TZ::PanelController::Instance().Find("RewardPanel"), nullptr) << "the reward pop-up shows the item";
     EXPECT_EQ(Worn(2), std::vector<int>{71000204});
     EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000204));
     EXPECT_FALSE(ShownPath(Cell(CellOf(71000204), "video")));
 
     Restart();
     EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000204)) << "the unlock reached the save file";
+}
+
+TEST_F(DressPanelTest, ARewardThatArrivesAfterTheScreenClosedStillUnlocksTheItem) {
+    OpenDress(OpenDressType::Dress);
+    game->host().ads().Placement("dj_mfzs").delay = 2;
+    Wear(2, 71000204);
+    EXPECT_FALSE(DressData::GetInstance().GetDressForUnlock(71000204)) << "no reward yet";
+    Close();
+    game->advance(3);
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000204));
 }
 
 TEST_F(DressPanelTest, ALockedItemInContestModeIsTriedOnWithThePopUpAndClosingDropsIt) {

@@ -1,0 +1,270 @@
+// The dressing bars, the unlock pop-up and the saved works, driven as a player.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKeys.h"
+#include "framework/panels/PanelController.h"
+#include "game/dress/DressBodyData.h"
+#include "game/dress/DressData.h"
+#include "game/dress/WorksData.h"
+#include "game/dress/screen/DressItem.h"
+#include "game/dress/screen/DressItemVideo.h"
+#include "game/dress/screen/TopFunction.h"
+#include "game/dress/tables/GrowupJsonObject.h"
+#include "game/meta/CurrencyData.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
+#include "tests/game/dress/DressScreenFixture.h"
+
+namespace dress_test {
+namespace {
+
+class DressBarsTest : public DressScreenFixture {
+protected:
+    static std::string Bar(const std::string& child) { return std::string(kPanel) + "/" + child; }
+    bool Shown(const std::string& child) const {
+        engine::Node* n = game->find(Bar(child));
+        return n && n->activeInHierarchy();
+    }
+    void Wear(int big, int id) {
+        game->tap(Tab(big));
+        game->advance(0.6);
+        const int at = CellOf(id);
+        ASSERT_GE(at, 0) << id;
+        game->tap(Cell(at));
+        game->advance(0.1);
+    }
+    std::string ShownName() const { return game->find(Bar("TopFunction/roleName"))->GetComponent<engine::InputField>()->text(); }
+    bool IsOpen(const char* panel) const { return TZ::PanelController::Instance().Find(panel) != nullptr; }
+    static int Gold() { return CurrencyData::GetInstance().GoldNum(); }
+    static void SetGold(int gold) { CurrencyData::GetInstance().GoldNum(gold - Gold()); }
+    // Contest dressing with the locked hair 71000204 tried on and its pop-up open.
+    void TryOnLockedHair() {
+        OpenDress(OpenDressType::PK);
+        Wear(2, 71000204);
+        ASSERT_TRUE(Shown("VideoBan"));
+    }
+};
+
+TEST_F(DressBarsTest, TheArrowsShowBySlotAndSaveTheOutfitBeforeLoadingTheNext) {
+    OpenDress(OpenDressType::Dress);
+    EXPECT_TRUE(Shown("MiddleFunction/chooseLeft"));
+    EXPECT_TRUE(Shown("MiddleFunction/chooseRight"));
+    EXPECT_EQ(ShownName(), "Mira");
+    Wear(2, 71000201);
+
+    game->tap(Bar("MiddleFunction/chooseRight"));
+    EXPECT_EQ(WorksData::GetInstance().WorksID(), 2);
+    EXPECT_FALSE(Shown("MiddleFunction/chooseRight")) << "the last slot";
+    EXPECT_TRUE(DressData::GetInstance().isSave);
+    EXPECT_EQ(ShownName(), "Yuna") << "the next slot's default name";
+    EXPECT_EQ(Worn(2), std::vector<int>{71000203}) << "the next slot's default character";
+    ASSERT_TRUE(WorksData::GetInstance().OrvikDataDic.contains(1));
+    EXPECT_EQ(WorksData::GetInstance().OrvikDataDic.at(1).DressBodyDataDic->at(BigEquipType::Hair).at(1), 71000201);
+
+    game->tap(Bar("MiddleFunction/chooseLeft"));
+    game->tap(Bar("MiddleFunction/chooseLeft"));
+    EXPECT_EQ(WorksData::GetInstance().WorksID(), 0);
+    EXPECT_FALSE(Shown("MiddleFunction/chooseLeft")) << "the first slot";
+    EXPECT_TRUE(Shown("MiddleFunction/chooseRight"));
+    game->tap(Bar("MiddleFunction/chooseRight"));
+    EXPECT_EQ(Worn(2), std::vector<int>{71000201}) << "slot 1 comes back as saved";
+    EXPECT_EQ(ShownName(), "Mira");
+}
+
+TEST_F(DressBarsTest, ResetAndRandomChangeTheOutfitAndMarkItUnsaved) {
+    OpenDress(OpenDressType::Dress);
+    Wear(2, 71000201);
+    game->tap(Bar("MiddleFunction/resetBtn"));
+    EXPECT_EQ(Worn(2), std::vector<int>{71000202}) << "back to the slot's default";
+    EXPECT_TRUE(RoleWears("71000202"));
+    EXPECT_FALSE(DressData::GetInstance().isSave);
+
+    DressData::GetInstance().isSave = true;
+    const auto before = DressBodyData::GetInstance().DressBodyDataDic;
+    game->tap(Bar("MiddleFunction/randomBtn"));
+    EXPECT_FALSE(DressData::GetInstance().isSave);
+    EXPECT_TRUE(DressBodyData::GetInstance().ChooseDressPreview()) << "a random outfit is complete";
+    EXPECT_NE(DressBodyData::GetInstance().DressBodyDataDic, before);
+    EXPECT_FALSE(Worn(2).empty());
+    EXPECT_TRUE(RoleWears(std::to_string(Worn(2).front())));
+}
+
+TEST_F(DressBarsTest, TheContestStartsOnlyWithACompleteOutfitAndOnce) {
+    OpenDress(OpenDressType::PK);
+    EXPECT_TRUE(Shown("MiddleFunction/PKBtn"));
+    EXPECT_FALSE(Shown("MiddleFunction/actionBtn"));
+    EXPECT_FALSE(Shown("MiddleFunction/chooseLeft"));
+    EXPECT_TRUE(Shown("TopFunction/goldBtn"));
+    EXPECT_FALSE(Shown("TopFunction/roleName"));
+
+    // Without a mouth the outfit may not compete.
+    const int mouth = Worn(17).front();
+    DressBodyData::GetInstance().DelDressBodyData(mouth);
+    TZ::EventCenter::Broadcast(EventType::UpdateDressMiddleFunctionUI);
+    EXPECT_FALSE(game->find(Bar("MiddleFunction/PKBtn"))->GetComponent<engine::Button>()->interactable());
+    game->tap(Bar("MiddleFunction/PKBtn"));
+    game->find(Bar("MiddleFunction/overBtn"))->SetActive(true);
+    game->tap(Bar("MiddleFunction/overBtn"));
+    game->advance(0.5);
+    EXPECT_TRUE(IsOpen("DressPanel")) << "refused by both buttons";
+    EXPECT_FALSE(IsOpen("PKWaitPanel"));
+
+    DressBodyData::GetInstance().WearDressBodyData(mouth);
+    TZ::EventCenter::Broadcast(EventType::UpdateDressMiddleFunctionUI);
+    EXPECT_TRUE(game->find(Bar("MiddleFunction/PKBtn"))->GetComponent<engine::Button>()->interactable());
+    game->tap(Bar("MiddleFunction/PKBtn"));
+    game->advance(1);
+    EXPECT_FALSE(IsOpen("DressPanel"));
+    EXPECT_TRUE(IsOpen("PKWaitPanel"));
+}
+
+TEST_F(DressBarsTest, GoldBuysTheTriedOnItemOnlyWhenEnoughGoldIsLeft) {
+    struct Case {
+        int gold;
+        bool buys;
+    };
+    Boot();
+    const int cost = DressItemVideo::Cost(71000204);  // the hair category's price
+    ASSERT_GT(cost, 0);
+    for (const Case& c : {Case{cost, true}, Case{cost - 1, false}}) {
+        SCOPED_TRACE(c.gold);
+        game.reset();  // a new player each time
+        ResetGameState();
+        Boot();
+        SetGold(c.gold);
+        TryOnLockedHair();
+        auto* button = game->find(Bar("VideoBan/Image/bg/GoldBtn"))->GetComponent<engine::Button>();
+        EXPECT_EQ(button->interactable(), c.buys);
+        // Gold that ran out after the pop-up opened is checked again at the press.
+        button->onClick.Invoke();
+        game->advance(0.1);
+        EXPECT_EQ(DressData::GetInstance().GetDressForUnlock(71000204), c.buys);
+        EXPECT_EQ(Gold(), c.buys ? 0 : c.gold);
+        EXPECT_GE(Gold(), 0);
+        EXPECT_EQ(Shown("VideoBan"), !c.buys);
+        if (c.buys) {
+            EXPECT_EQ(Worn(2), std::vector<int>{71000204}) << "the model wears the bought item";
+            EXPECT_EQ(DressData::GetInstance().PKNewList, std::vector<int>{71000204});
+            EXPECT_EQ(game->find(Bar("TopFunction/goldBtn/Text"))->GetComponent<engine::Text>()->text(), "0");
+        }
+    }
+}
+
+TEST_F(DressBarsTest, TheVideoUnlockIsRecordedAndSurvivesARestart) {
+    TryOnLockedHair();
+    const int gold = Gold();
+    game->tap(Bar("VideoBan/Image/bg/videoBtn"));
+    game->advance(0.5);
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000204));
+    EXPECT_EQ(Gold(), gold) << "no gold for a video";
+    EXPECT_EQ(Worn(2), std::vector<int>{71000204});
+    Restart();
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000204));
+}
+
+TEST_F(DressBarsTest, TheSavedWorkAndItsNameComeBackAfterARestart) {
+    OpenDress(OpenDressType::Dress);
+    Wear(2, 71000201);
+    auto* field = game->find(Bar("TopFunction/roleName"))->GetComponent<engine::InputField>();
+    field->SetText("Ann\n");
+    field->onEndEdit.Invoke(field->text());
+    game->tap(Bar("MiddleFunction/actionBtn"));
+    game->advance(1);
+    EXPECT_FALSE(IsOpen("DressPanel"));
+    EXPECT_TRUE(std::filesystem::exists(game->dataDir() / "ZafirelData" / "AvatarData_1.es3"));
+
+    Restart();
+    ASSERT_TRUE(WorksData::GetInstance().OrvikDataDic.contains(1));
+    const ZafirelData& saved = WorksData::GetInstance().OrvikDataDic.at(1);
+    EXPECT_EQ(saved.RoleName, "Ann");
+    EXPECT_EQ(saved.DressBodyDataDic->at(BigEquipType::Hair).at(1), 71000201);
+    OpenDress(OpenDressType::Dress);
+    EXPECT_EQ(Worn(2), std::vector<int>{71000201});
+    EXPECT_EQ(ShownName(), "Ann");
+}
+
+TEST_F(DressBarsTest, AnUnreadableWorkFileIsSkippedAndTheOtherSlotsStay) {
+    Boot();
+    auto& works = WorksData::GetInstance();
+    for (int slot : {0, 2}) {
+        works.WorksID(slot);
+        ZafirelData data;
+        data.RoleName = "slot" + std::to_string(slot);
+        works.SaveAvatarDressData(data);
+    }
+    const auto folder = game->dataDir() / "ZafirelData";
+    std::ofstream(folder / "AvatarData_0.es3", std::ios::trunc) << "{ not a save file";
+    std::ofstream(folder / "AvatarData_1.es3.tmp") << "{}";
+    std::ofstream(folder / "AvatarData_7.es3") << "{}";
+    Restart();
+    const auto& loaded = WorksData::GetInstance().OrvikDataDic;
+    EXPECT_FALSE(loaded.contains(0)) << "the unreadable slot is skipped";
+    EXPECT_FALSE(loaded.contains(1)) << "a temporary file is no slot";
+    ASSERT_TRUE(loaded.contains(2));
+    EXPECT_EQ(loaded.at(2).RoleName, "slot2");
+    EXPECT_EQ(loaded.size(), 1u);
+}
+
+TEST_F(DressBarsTest, AGrowthSuitIsWrittenIntoSlotOneWithoutChangingTheCurrentSlot) {
+    Boot();
+    auto& works = WorksData::GetInstance();
+    works.WorksID(2);
+    GrowupJsonObject row;
+    row.suitReward = "71000201#71000403";
+    row.hairColor = "111111#222222";
+    row.skinColor = "F6D2B8";
+    works.SaveAvatarDressData(row);
+    EXPECT_EQ(works.WorksID(), 2);
+    Restart();
+    const ZafirelData& saved = WorksData::GetInstance().OrvikDataDic.at(1);
+    EXPECT_EQ(saved.RoleName, "Mira") << "character row 2 names a new slot 1";
+    EXPECT_EQ(saved.DressBodyDataDic->at(BigEquipType::Hair).at(1), 71000201);
+    EXPECT_EQ(saved.DressBodyDataDic->at(BigEquipType::Dress).at(1), 71000403);
+    EXPECT_EQ(saved.FrontHairColor, "111111");
+    EXPECT_EQ(saved.BackHairColor, "222222");
+    EXPECT_EQ(saved.BodyColor, "F6D2B8");
+}
+
+TEST_F(DressBarsTest, CloseGoesHomeWhenSavedAndAsksFirstAfterAChange) {
+    OpenDress(OpenDressType::Dress);
+    Wear(2, 71000201);
+    game->tap(Bar("TopFunction/closeBtn"));
+    game->advance(1);
+    EXPECT_TRUE(IsOpen("DressPanel")) << "unsaved: the hint decides";
+    DressData::GetInstance().isSave = true;
+    game->tap(Bar("TopFunction/closeBtn"));
+    game->advance(5);
+    EXPECT_FALSE(IsOpen("DressPanel"));
+    EXPECT_TRUE(IsOpen("Main"));
+}
+
+TEST(DressNames, ANameLosesControlCharactersAndStopsAtSixteenUnits) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Lina", "Lina"},
+        {"An\tn\n", "Ann"},
+        {"12345678901234567890", "1234567890123456"},
+        {"小花小花小花小花小花小花小花小花小花", "小花小花小花小花小花小花小花小花"},
+        {"😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀"},  // two units each
+    };
+    for (const auto& c : cases) EXPECT_EQ(TopFunction::CleanName(c.in), c.out) << c.in;
+}
+
+TEST(DressCountdown, MinutesAndSecondsWithLeadingZeros) {
+    EXPECT_EQ(TopFunction::Countdown(600), "10:00");
+    EXPECT_EQ(TopFunction::Countdown(59), "00:59");
+    EXPECT_EQ(TopFunction::Countdown(125), "02:05");
+}
+
+}  // namespace
+}  // namespace dress_test
