@@ -233,17 +233,26 @@ TEST_F(DressBarsTest, AGrowthSuitIsWrittenIntoSlotOneWithoutChangingTheCurrentSl
     EXPECT_EQ(saved.BodyColor, "F6D2B8");
 }
 
-TEST_F(DressBarsTest, CloseGoesHomeWhenSavedAndAsksFirstAfterAChange) {
+TEST_F(DressBarsTest, CloseGoesHomeAtOnceWhenNothingChanged) {
     OpenDress(OpenDressType::Dress);
-    Wear(2, 71000201);
-    game->tap(Bar("TopFunction/closeBtn"));
-    game->advance(1);
-    EXPECT_TRUE(IsOpen("DressPanel")) << "unsaved: the hint decides";
-    DressData::GetInstance().isSave = true;
     game->tap(Bar("TopFunction/closeBtn"));
     game->advance(5);
     EXPECT_FALSE(IsOpen("DressPanel"));
     EXPECT_TRUE(IsOpen("Main"));
+}
+
+TEST_F(DressBarsTest, CloseAfterAChangeAsksFirstAndTheConfirmationLeavesUnsaved) {
+    OpenDress(OpenDressType::Dress);
+    Wear(2, 71000201);
+    game->tap(Bar("TopFunction/closeBtn"));
+    game->advance(1);
+    EXPECT_TRUE(IsOpen("DressPanel"));
+    ASSERT_TRUE(IsOpen("HintPanel"));
+    game->tap("CanvasRoot/CanvasWindows/HintPanel/bg/yesBtn");
+    game->advance(5);
+    EXPECT_FALSE(IsOpen("DressPanel"));
+    EXPECT_TRUE(IsOpen("Main"));
+    EXPECT_FALSE(WorksData::GetInstance().OrvikDataDic.contains(1)) << "nothing was saved";
 }
 
 TEST(DressNames, ANameLosesControlCharactersAndStopsAtSixteenUnits) {
