@@ -42,6 +42,9 @@ SequencePtr Sequence::AppendInterval(float seconds) {
 
 void Sequence::Render(double from, double to, bool fromIncluded) {
     const bool forward = to >= from;
+    // The length is kept in single precision and may round below the sum of
+    // the parts; reaching the end of a loop must still reach every part.
+    if (forward && to >= static_cast<double>(Duration())) to = std::max(to, end_);
     struct Step {
         double when;
         const Item* item;

@@ -89,4 +89,50 @@ TEST_F(SequenceTest, KillingTheSequenceStopsItsTweens) {
     EXPECT_TRUE(events.empty());
 }
 
+// 0.1f + 0.1f + 0.3f adds up to a little more than 0.5 and the sequence's
+// single-precision length rounds down to 0.5: the last tween and the callback
+// after it must still run when the sequence completes, in every loop.
+TEST_F(SequenceTest, PartsAtTheEndRunWhenTheLengthRoundsBelowTheirSum) {
+    struct Case {
+        const char* name;
+        const char* parts;  // t: a tween, i: an interval
+        int loops;
+    };
+    const Case cases[] = {
+        {"after tweens", "ttt", 1},
+        {"after intervals", "iii", 1},
+        {"after an interval that follows tweens", "tti", 1},
+        {"restart loops", "ttt", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        node->SetAnchoredPosition({0, 0});
+        auto seq = Sequence::Create();
+        double total = 0;
+        std::vector<std::string> loop;
+        const float durations[] = {0.1f, 0.1f, 0.3f};
+        for (int i = 0; i < 3; ++i) {
+            total += durations[i];
+            if (c.parts[i] == 'i') {
+                seq->AppendInterval(durations[i]);
+                continue;
+            }
+            std::string name = "tween " + std::to_string(i + 1);
+            seq->Append(MoveX(static_cast<float>(i + 1), durations[i], name));
+            loop.push_back(name + " done");
+        }
+        ASSERT_LT(static_cast<double>(seq->Duration()), total);
+        seq->AppendCallback(Record("end"));
+        loop.push_back("end");
+        seq->SetLoops(c.loops)->OnComplete(Record("sequence done"));
+
+        Run(0.5 * c.loops + 1);
+        std::vector<std::string> expected;
+        for (int i = 0; i < c.loops; ++i) expected.insert(expected.end(), loop.begin(), loop.end());
+        expected.push_back("sequence done");
+        EXPECT_EQ(events, expected);
+    }
+}
+
 }  // namespace
