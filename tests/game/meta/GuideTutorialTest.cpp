@@ -70,6 +70,19 @@ TEST_F(GuideTutorialTest, AFirstRunWalksTheDressingTutorialFromHomeToItsEnd) {
     EXPECT_NE(game->find(std::string(kGuidePanel) + "/Mask")->GetComponent<RectGuide>()->material, nullptr);
 }
 
+TEST_F(GuideTutorialTest, SavingTheFirstOutfitEndsTheDressingStepThroughThePhotoScreen) {
+    GoHome();
+    game->tap(std::string(kMain) + "/down/dressBtn");
+    ASSERT_TRUE(WaitShown("CanvasRoot/Canvas/DressPanel/MiddleFunction/actionBtn"));
+    game->tap("CanvasRoot/Canvas/DressPanel/MiddleFunction/actionBtn");
+    ASSERT_TRUE(WaitShown("CanvasRoot/CanvasWindows/DressCutPanel/bg/closeBtn")) << "the photo screen follows the save";
+    EXPECT_EQ(Saved(), 1);
+    EXPECT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::PK));
+    game->tap("CanvasRoot/CanvasWindows/DressCutPanel/bg/closeBtn");
+    ASSERT_TRUE(WaitShown(std::string(kMain) + "/ClickBan/bodyBtn"));
+    EXPECT_NE(game->find(kGuidePanel), nullptr) << "home masks for the contest step";
+}
+
 TEST_F(GuideTutorialTest, LeftAloneTheMaskLetsGoAfterItsTimeAndTheStepStaysCurrent) {
     GoHome();
     ASSERT_NE(game->find(kGuidePanel), nullptr);
