@@ -39,9 +39,12 @@ Instance& Ins() {
     return ins;
 }
 
-Kp::ADManager& Ads() { return *Kp::ADManager::Instance(); }
-Kp::CoreManager& Core() { return *Kp::CoreManager::Instance(); }
-Kp::TjManager& Tj() { return *Kp::TjManager::Instance(); }
+// Nullable: the SDK managers are gone for the rest of the run once their
+// objects were destroyed (at quit screens still close their ads), and every
+// call of the facade is then a no-op.
+Kp::ADManager* Ads() { return Kp::ADManager::Instance(); }
+Kp::CoreManager* Core() { return Kp::CoreManager::Instance(); }
+Kp::TjManager* Tj() { return Kp::TjManager::Instance(); }
 
 void Toast(const std::string& text) { GardenTools::Instance().ShowToastTip(TZ::ToastType::Text, text); }
 
@@ -171,10 +174,13 @@ void HexloSDKControl::DropPendingReward() {
 
 void HexloSDKControl::ShowRewardAd(AdType type, ADCallback callBackFun, AdStartCallback adStartFun) {
     (void)adStartFun;  // the game's rewarded road passes no start callback
-    Ads().OpenAd(GetADStr(type), std::move(callBackFun), nullptr);
+    if (auto* ads = Ads()) ads->OpenAd(GetADStr(type), std::move(callBackFun), nullptr);
 }
 
-bool HexloSDKControl::IsAdReady(AdType type) { return Ads().IsAdReady(GetADStr(type)); }
+bool HexloSDKControl::IsAdReady(AdType type) {
+    auto* ads = Ads();
+    return ads && ads->IsAdReady(GetADStr(type));
+}
 
 // ---- interstitials, banner, native ----
 
@@ -183,8 +189,9 @@ bool HexloSDKControl::InterstitialsRemoved() const { return TZ::GameData::Instan
 void HexloSDKControl::ShowInsterAd(AdType type, ADCallback callBackFun, AdStartCallback adStartFun) {
     if (isTestAd || InterstitialsRemoved()) return;
     const std::string name = GetADStr(type);
-    if (!Ads().IsAdReady(name)) return;
-    Ads().OpenAd(name, std::move(callBackFun), std::move(adStartFun));
+    auto* ads = Ads();
+    if (!ads || !ads->IsAdReady(name)) return;
+    ads->OpenAd(name, std::move(callBackFun), std::move(adStartFun));
 }
 
 void HexloSDKControl::ShowDelayInsterAd(AdType type, float /*time*/, ADCallback callBackFun, AdStartCallback adStartFun) {
@@ -194,16 +201,18 @@ void HexloSDKControl::ShowDelayInsterAd(AdType type, float /*time*/, ADCallback 
     Timer::SetTimeout(1, [self, name, callBackFun, adStartFun] {
         // Bought off while the second passed: still nothing.
         if (!self || self->InterstitialsRemoved()) return;
-        Ads().OpenAd(name, callBackFun, adStartFun);
+        if (auto* ads = Ads()) ads->OpenAd(name, callBackFun, adStartFun);
     });
 }
 
 void HexloSDKControl::ShowBanner() {
-    if (!isTestAd) Ads().OpenAd(bannerAds, nullptr, nullptr);
+    auto* ads = Ads();
+    if (ads && !isTestAd) ads->OpenAd(bannerAds, nullptr, nullptr);
 }
 
 void HexloSDKControl::CloseBanner() {
-    if (!isTestAd) Ads().CloseAd(bannerAds);
+    auto* ads = Ads();
+    if (ads && !isTestAd) ads->CloseAd(bannerAds);
 }
 
 MsgAd* HexloSDKControl::Slot(MsgShowType type) const {
@@ -214,44 +223,54 @@ MsgAd* HexloSDKControl::Slot(MsgShowType type) const {
 }
 
 void HexloSDKControl::ShowYsAd(MsgShowType type) {
-    if (isTestAd || HexloData::isOpenYSAD) return;
+    auto* ads = Ads();
+    if (!ads || isTestAd || HexloData::isOpenYSAD) return;
     MsgAd* slot = Slot(type);
     if (!slot || !slot->ShowRect()) {
         engine::LogError("HexloSDKControl: no native slot " + std::to_string(static_cast<int>(type)));
         return;
     }
     HexloData::isOpenYSAD = true;
-    Ads().OpenYsAd(slot->ShowRect(), msgAds);
+    ads->OpenYsAd(slot->ShowRect(), msgAds);
 }
 
 void HexloSDKControl::CloseYsAd() {
     HexloData::isOpenYSAD = false;
-    Ads().CloseAd(msgAds);
+    if (auto* ads = Ads()) ads->CloseAd(msgAds);
 }
 
 void HexloSDKControl::ShowMsgAD(MsgShowType type, ADCallback /*callBackFun1*/, ADCallback callBackFun2) {
+    auto* ads = Ads();
+    if (!ads) return;
     MsgAd* slot = Slot(type);
     if (!slot) {
         engine::LogError("HexloSDKControl: no native slot " + std::to_string(static_cast<int>(type)));
         return;
     }
-    Ads().ShowMsgAD(msgAds, slot->ShowRect(), slot->ClickRects(), nullptr, std::move(callBackFun2));
+    ads->ShowMsgAD(msgAds, slot->ShowRect(), slot->ClickRects(), nullptr, std::move(callBackFun2));
 }
 
-void HexloSDKControl::CloseMSGAD() { Ads().CloseMSGAD(msgAds); }
+void HexloSDKControl::CloseMSGAD() {
+    if (auto* ads = Ads()) ads->CloseMSGAD(msgAds);
+}
 
-std::optional<std::string> HexloSDKControl::GetNativeData(const std::string& adName) { return Ads().GetNativeData(adName); }
+std::optional<std::string> HexloSDKControl::GetNativeData(const std::string& adName) {
+    auto* ads = Ads();
+    return ads ? ads->GetNativeData(adName) : std::nullopt;
+}
 
 void HexloSDKControl::ShowGameAd(engine::Node* rt, const std::string& adsId) {
     ShowGameAdRT = rt;
-    if (!HexloData::isShowGameAds && !HexloData::isShowedGameAds) Ads().OpenYsAd(rt, adsId);
+    auto* ads = Ads();
+    if (!ads) return;
+    if (!HexloData::isShowGameAds && !HexloData::isShowedGameAds) ads->OpenYsAd(rt, adsId);
     HexloData::isShowGameAds = true;
     HexloData::isShowedGameAds = true;
 }
 
 void HexloSDKControl::CloseGameAd(const std::string& adsId) {
     HexloData::isShowGameAds = false;
-    Ads().CloseAd(adsId);
+    if (auto* ads = Ads()) ads->CloseAd(adsId);
 }
 
 void HexloSDKControl::CheckMiniVideoTouch() {
@@ -280,21 +299,31 @@ void HexloSDKControl::CheckBackKey() {
 
 // ---- statistics ----
 
-void HexloSDKControl::TJCustomEvent(const std::string& eventId) { Tj().TJCustomEvent(eventId); }
-void HexloSDKControl::TJCustomEvent(const std::string& eventId, const std::string& label) { Tj().TJCustomEvent(eventId, label); }
+void HexloSDKControl::TJCustomEvent(const std::string& eventId) {
+    if (auto* tj = Tj()) tj->TJCustomEvent(eventId);
+}
+void HexloSDKControl::TJCustomEvent(const std::string& eventId, const std::string& label) {
+    if (auto* tj = Tj()) tj->TJCustomEvent(eventId, label);
+}
 void HexloSDKControl::TJCustomEvent(const std::string& eventId, const StringMap& attributes) {
-    Tj().TJCustomEvent(eventId, attributes);
+    if (auto* tj = Tj()) tj->TJCustomEvent(eventId, attributes);
 }
 void HexloSDKControl::TJSendTrackingEvent(const std::string& eventId, const std::string& jsonData) {
-    Tj().TjSendTrackingEvent(eventId, jsonData);
+    if (auto* tj = Tj()) tj->TjSendTrackingEvent(eventId, jsonData);
 }
-void HexloSDKControl::TJSendTrackingEvent(const std::string& eventId) { Tj().TjSendTrackingEvent(eventId, ""); }
+void HexloSDKControl::TJSendTrackingEvent(const std::string& eventId) {
+    if (auto* tj = Tj()) tj->TjSendTrackingEvent(eventId, "");
+}
 void HexloSDKControl::StartLevel(const std::string& level) {
-    Tj().StartLevel(level);
+    if (auto* tj = Tj()) tj->StartLevel(level);
     StartPlayTime();
 }
-void HexloSDKControl::FinishLevel(const std::string& level, const std::string& score) { Tj().FinishLevel(level, score); }
-void HexloSDKControl::FailLevel(const std::string& level, const std::string& score) { Tj().FailLevel(level, score); }
+void HexloSDKControl::FinishLevel(const std::string& level, const std::string& score) {
+    if (auto* tj = Tj()) tj->FinishLevel(level, score);
+}
+void HexloSDKControl::FailLevel(const std::string& level, const std::string& score) {
+    if (auto* tj = Tj()) tj->FailLevel(level, score);
+}
 
 void HexloSDKControl::StartPlayTime() {
     HexloData::isPlaying = true;
@@ -309,30 +338,40 @@ int HexloSDKControl::GetPlayTime(bool isClean) {
 
 // ---- pages and server values ----
 
-void HexloSDKControl::OpenPrivacyPolicy() { Core().OpenPrivacyPolicy(); }
-void HexloSDKControl::OpenUserAgreement() { Core().OpenUserAgreement(); }
-void HexloSDKControl::OpenFeedback() { Core().OpenFeedback(); }
+void HexloSDKControl::OpenPrivacyPolicy() {
+    if (auto* core = Core()) core->OpenPrivacyPolicy();
+}
+void HexloSDKControl::OpenUserAgreement() {
+    if (auto* core = Core()) core->OpenUserAgreement();
+}
+void HexloSDKControl::OpenFeedback() {
+    if (auto* core = Core()) core->OpenFeedback();
+}
 
 std::string HexloSDKControl::GetFeedbackEmail() {
-    const std::string email = Core().getConfigCorgameValue("Email");
+    auto* core = Core();
+    const std::string email = core ? core->getConfigCorgameValue("Email") : "";
     return email.empty() ? "" : "客服联系：" + email;
 }
 
 void HexloSDKControl::GetServerConfig() {
     engine::Ref<HexloSDKControl> self(this);
-    Core().InitGameConfig([self](bool result) {
+    auto* core = Core();
+    if (!core) return;
+    core->InitGameConfig([self](bool result) {
         if (auto* control = self.get()) control->OnConfig(result);
     });
 }
 
 void HexloSDKControl::OnConfig(bool result) {
-    auto& core = Core();
-    core.Log(core.Tag, std::string("Core Config res") + (result ? "True" : "False"));
-    const std::string cp = core.GetGameConfigValue("cp");
+    auto* core = Core();
+    if (!core) return;
+    core->Log(core->Tag, std::string("Core Config res") + (result ? "True" : "False"));
+    const std::string cp = core->GetGameConfigValue("cp");
     CPTime = Kp::ParseInt(cp).value_or(60);
-    core.Log(core.Tag, "Core Config key:   cp  " + cp + "  value:  " + std::to_string(CPTime));
-    const std::string shms = core.GetGameConfigValue("shms");
-    core.Log(core.Tag, "Core Config key:   Shms  " + shms);
+    core->Log(core->Tag, "Core Config key:   cp  " + cp + "  value:  " + std::to_string(CPTime));
+    const std::string shms = core->GetGameConfigValue("shms");
+    core->Log(core->Tag, "Core Config key:   Shms  " + shms);
     // Only "1" turns the content switch on.
     Shms = shms == "1" ? "1" : "0";
 }
