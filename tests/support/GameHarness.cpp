@@ -8,6 +8,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
+#include "sdk/controllers/PayController.h"
 
 namespace testing_support {
 namespace {
@@ -36,6 +37,10 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
 
 GameHarness::~GameHarness() {
     game_.reset();
+    // The run installed its store as the payment provider; the next test in
+    // this process starts without one.
+    TZ::PayController::SetInstance(nullptr);
+    TZ::PayController::isInited = false;
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
