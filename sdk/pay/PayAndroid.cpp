@@ -72,6 +72,16 @@ void PayAndroid::OrderPay(const std::string& payId, int price, const std::string
 void PayAndroid::OrderPay(const std::string& payId, int price, int type, const std::string& userData) {
     Bridge().CallFun("orderPay", {payId, price, type, userData});
 }
+void PayAndroid::OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                          const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                          const std::string& payPush) {
+    Bridge().CallFun("orderPay", {payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush});
+}
+void PayAndroid::OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush) {
+    Bridge().CallFun("orderPay", {payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush});
+}
 void PayAndroid::OrderPayWithType(int payId, int price, int payType, const std::string& userData) {
     Bridge().CallFun("orderPayWithType", {payId, price, payType, userData});
 }

@@ -19,6 +19,12 @@ public:
     void OrderPay(const std::string& payId, const std::string& userData) override;
     void OrderPay(const std::string& payId, int price, const std::string& userData) override;
     void OrderPay(const std::string& payId, int price, int type, const std::string& userData) override;
+    void OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                  const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush) override;
+    void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                  int giftNum, const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush) override;
     void OrderPayWithType(int payId, int price, int payType, const std::string& userData) override;
     void OrderPayWithType(const std::string& payId, int price, int payType, const std::string& userData) override;
     bool IsSupportExit() override;

@@ -61,6 +61,33 @@ public:
     virtual void OrderPay(const std::string& /*payId*/, const std::string& /*userData*/) {}
     virtual void OrderPay(const std::string& /*payId*/, int /*price*/, const std::string& /*userData*/) {}
     virtual void OrderPay(const std::string& /*payId*/, int /*price*/, int /*type*/, const std::string& /*userData*/) {}
+    // Gift purchases; the productId and payDesc...custom forms have no
+    // Android channel and stay empty there.
+    virtual void OrderPay(int /*payId*/, int /*price*/, const std::string& /*giftId*/, const std::string& /*giftType*/,
+                          int /*giftNum*/, const std::string& /*levelId*/, const std::string& /*tokenType*/,
+                          const std::string& /*userdata*/, const std::string& /*payPush*/) {}
+    virtual void OrderPay(int /*payId*/, int /*price*/, const std::string& /*giftId*/, const std::string& /*giftType*/,
+                          int /*giftNum*/, const std::string& /*levelId*/, const std::string& /*tokenType*/,
+                          const std::string& /*userdata*/, const std::string& /*payPush*/,
+                          const std::string& /*productId*/) {}
+    virtual void OrderPay(int /*payId*/, int /*price*/, const std::string& /*payDesc*/, const std::string& /*giftId*/,
+                          const std::string& /*giftType*/, const std::string& /*levelId*/,
+                          const std::string& /*tokenType*/, const std::string& /*userData*/,
+                          const std::string& /*payPush*/, const std::string& /*userId*/,
+                          const std::string& /*custom*/) {}
+    virtual void OrderPay(const std::string& /*payId*/, int /*price*/, const std::string& /*giftId*/,
+                          const std::string& /*giftType*/, int /*giftNum*/, const std::string& /*levelId*/,
+                          const std::string& /*tokenType*/, const std::string& /*userdata*/,
+                          const std::string& /*payPush*/) {}
+    virtual void OrderPay(const std::string& /*payId*/, int /*price*/, const std::string& /*giftId*/,
+                          const std::string& /*giftType*/, int /*giftNum*/, const std::string& /*levelId*/,
+                          const std::string& /*tokenType*/, const std::string& /*userdata*/,
+                          const std::string& /*payPush*/, const std::string& /*productId*/) {}
+    virtual void OrderPay(const std::string& /*payId*/, int /*price*/, const std::string& /*payDesc*/,
+                          const std::string& /*giftId*/, const std::string& /*giftType*/,
+                          const std::string& /*levelId*/, const std::string& /*tokenType*/,
+                          const std::string& /*userData*/, const std::string& /*payPush*/,
+                          const std::string& /*userId*/, const std::string& /*custom*/) {}
 };
 
 }  // namespace Kp

@@ -81,6 +81,47 @@ void PayManager::OrderPay(const PayParam& payParam, OrderPayCallbackHandler call
     _payCallFun = std::move(callFun);
     mInterface->OrderPay(payParam.ToJson());
 }
+void PayManager::OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                          const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                          const std::string& payPush, OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush);
+}
+void PayManager::OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                          const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                          const std::string& payPush, const std::string& productId, OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush, productId);
+}
+void PayManager::OrderPay(int payId, int price, const std::string& payDesc, const std::string& giftId,
+                          const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userData, const std::string& payPush, const std::string& userId,
+                          const std::string& custom, OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, payDesc, giftId, giftType, levelId, tokenType, userData, payPush, userId,
+                         custom);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush, OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush, const std::string& productId,
+                          OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush, productId);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& payDesc, const std::string& giftId,
+                          const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userData, const std::string& payPush, const std::string& userId,
+                          const std::string& custom, OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, payDesc, giftId, giftType, levelId, tokenType, userData, payPush, userId,
+                         custom);
+}
 void PayManager::OrderPayWithType(int payId, int price, int payType, const std::string& userData,
                                   OrderPayCallbackHandler callFun) {
     _payCallFun = std::move(callFun);

@@ -46,6 +46,27 @@ public:
     void OrderPay(int isUseConfig, const PayParam& payParam, OrderPayCallbackHandler callFun);
     void OrderPay(int isUseConfig, const StringMap& dic, OrderPayCallbackHandler callFun);
     void OrderPay(const PayParam& payParam, OrderPayCallbackHandler callFun);
+    // Gift purchases, integer or text id.
+    void OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                  const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush, OrderPayCallbackHandler callFun);
+    void OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                  const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush, const std::string& productId, OrderPayCallbackHandler callFun);
+    void OrderPay(int payId, int price, const std::string& payDesc, const std::string& giftId,
+                  const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                  const std::string& userData, const std::string& payPush, const std::string& userId,
+                  const std::string& custom, OrderPayCallbackHandler callFun);
+    void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                  int giftNum, const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush, OrderPayCallbackHandler callFun);
+    void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                  int giftNum, const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush, const std::string& productId, OrderPayCallbackHandler callFun);
+    void OrderPay(const std::string& payId, int price, const std::string& payDesc, const std::string& giftId,
+                  const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                  const std::string& userData, const std::string& payPush, const std::string& userId,
+                  const std::string& custom, OrderPayCallbackHandler callFun);
     void OrderPayWithType(int payId, int price, int payType, const std::string& userData, OrderPayCallbackHandler callFun);
     void CheckOrder(const std::string& orderId, OrderPayCallbackHandler callFun);
     void ShowPayFailDialog(OrderPayCallbackHandler callFun);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -181,6 +182,54 @@ TEST_F(PayVerificationTest, OrderAnswersReachTheOldestCallerOfTheirAction) {
     pay().OrderCheckCallBack("-1#shipped#d");
     pay().OrderCheckCallBack("1#query#e");
     EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{1, "first a#b"}, {0, "second c"}}));
+}
+
+TEST_F(PayVerificationTest, GiftPurchasesReachTheHostInOrderAndTheirResultReachesTheCaller) {
+    using host::Value;
+    using Form = std::function<void(Kp::PayManager&, Kp::PayManager::OrderPayCallbackHandler)>;
+    struct Case {
+        const char* form;
+        Form buy;
+        std::vector<Value> hostArgs;  // empty: the form has no host channel
+    };
+    const Case cases[] = {
+        {"gift",
+         [](auto& p, auto cb) { p.OrderPay(7, 600, "g1", "gt", 3, "L2", "tk", "u", "push", cb); },
+         {7, 600, "g1", "gt", 3, "L2", "tk", "u", "push"}},
+        {"gift, text id",
+         [](auto& p, auto cb) { p.OrderPay("sku7", 600, "g1", "gt", 3, "L2", "tk", "u", "push", cb); },
+         {"sku7", 600, "g1", "gt", 3, "L2", "tk", "u", "push"}},
+        {"gift with product",
+         [](auto& p, auto cb) { p.OrderPay(7, 600, "g1", "gt", 3, "L2", "tk", "u", "push", "prod", cb); },
+         {}},
+        {"gift with product, text id",
+         [](auto& p, auto cb) { p.OrderPay("sku7", 600, "g1", "gt", 3, "L2", "tk", "u", "push", "prod", cb); },
+         {}},
+        {"custom",
+         [](auto& p, auto cb) { p.OrderPay(7, 600, "desc", "g1", "gt", "L2", "tk", "u", "push", "me", "c", cb); },
+         {}},
+        {"custom, text id",
+         [](auto& p, auto cb) { p.OrderPay("sku7", 600, "desc", "g1", "gt", "L2", "tk", "u", "push", "me", "c", cb); },
+         {}},
+    };
+    int trade = 0;
+    for (const Case& c : cases) {
+        host().ClearJournal();
+        delivered.clear();
+        c.buy(pay(), [this](PayStatus s, const std::string& p, const std::string& u, const std::string& t) {
+            delivered.push_back({s, p, u, t});
+        });
+        const auto calls = host().Calls("orderPay");
+        if (c.hostArgs.empty()) {
+            EXPECT_TRUE(calls.empty()) << c.form;
+        } else {
+            ASSERT_EQ(calls.size(), 1u) << c.form;
+            EXPECT_EQ(calls[0].args, c.hostArgs) << c.form;
+        }
+        const std::string tradeId = "G" + std::to_string(++trade);
+        Result("7#Paycancel#u#" + tradeId);
+        EXPECT_EQ(delivered, (std::vector<Delivery>{{PayStatus::PayCancel, "7", "u", tradeId}})) << c.form;
+    }
 }
 
 }  // namespace
