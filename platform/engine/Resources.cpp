@@ -50,9 +50,12 @@ TemplateData Resources::LoadTemplate(const std::string& path) {
 SpritePtr Resources::LoadSprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     SpritePtr sprite;
-    if (auto file = FindFile(path, {".png"}))
+    // A file that does not decode is logged by the decoder, naming the file.
+    if (auto file = FindFile(path, {".png"})) {
         if (auto texture = LoadImageFile(file->string())) sprite = MakeSprite(texture, path);
-    if (!sprite) LogWarning("sprite not found: " + path);
+    } else {
+        LogWarning("sprite not found: " + path);
+    }
     sprites_[path] = sprite;
     return sprite;
 }

@@ -54,6 +54,10 @@ void GameHarness::Start() {
     config.height = options_.height;
     config.host = options_.host;
     config.scene = options_.scene;
+    if (!options_.overlayRoots.empty()) {
+        config.resourceRoots = options_.overlayRoots;
+        for (auto& root : app::Game::DefaultResourceRoots()) config.resourceRoots.push_back(root);
+    }
     config.gm = options_.gm;
     config.render = options_.render ? app::GameConfig::Render::Offscreen : app::GameConfig::Render::Null;
     game_ = std::make_unique<app::Game>(config);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "platform/engine/Clock.h"
@@ -23,6 +24,9 @@ struct HarnessOptions {
     bool render = false;                   // offscreen pixels (slower); off = null renderer
     bool gm = false;                       // as `quenbrook --gm`
     std::string scene = "Scenes/Launch";
+    // Content folders searched first, before the shipped content: a test
+    // puts a changed copy of one file there.
+    std::vector<std::filesystem::path> overlayRoots;
     int64_t startUnixMs = 1767225600000;   // 2026-01-01 00:00 UTC
 };
 
