@@ -21,6 +21,7 @@
 #include "game/meta/CurrencyData.h"
 #include "game/meta/GuideData.h"
 #include "game/meta/MusicManager.h"
+#include "game/meta/PetItem.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/skeleton/SkeletonGraphic.h"
@@ -98,6 +99,10 @@ void PKEndPanel::Inited() {
     // 2. The player's character.
     const PKData& pk = PKData::Instance();
     playerSpine = PKCharacters::Dressed(bodyPanel.get(), pk.PlayBodyData);
+
+    // 3. The pet out says its win or loss line.
+    PetItem = PKPet::ShowView(petNode.get());
+    if (PetItem) PetItem->ShowPKResultDialog();
 
     // 4. Result, gold and texts.
     ShowResult(pk.isPlayerWin);
@@ -289,6 +294,8 @@ void PKEndPanel::Teardown() {
     pk.CleanPKData();
     pk.StopPKTimeUp();
     TZ::EventCenter::RemoveListener(EventType::PKReceiveGold, this, &PKEndPanel::GoldAnimation);
+    if (PetItem) PetItem->OnDestroy();
+    PetItem.reset();
 }
 
 void PKEndPanel::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
+class PetItem;
 class SpineItem;
 namespace engine {
 class Button;
@@ -41,6 +42,7 @@ public:
     bool sceneProgressComplete = false;
     bool paid = false;  // the claim buttons pay once
 
+    std::shared_ptr<::PetItem> PetItem;  // the pet out, or none
     engine::Ref<engine::Node> winBan;         // "bg/winBan", child "light"
     engine::Ref<engine::Node> loseBan;        // "bg/loseBan"
     engine::Ref<engine::Node> arrow;          // "bg/GoldBan/Roulette/Panel/arrow"

@@ -13,6 +13,7 @@
 #include "game/contest/ViewParts.h"
 #include "game/dress/AssetPath.h"
 #include "game/meta/MusicManager.h"
+#include "game/meta/PetItem.h"
 #include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
@@ -91,11 +92,13 @@ void PKScorePanel::Inited() {
 
     // 4. A pet out stands beside the player; the characters make room.
     if (PKPet::IsOut()) {
+        PetItem = PKPet::ShowView(PetNode.get());
         for (Side* side : {&player, &npc})
             if (engine::Node* body = side->bodyPanel.get()) body->SetLocalScale({0.7f, 0.7f, 0});
         engine::Node* space = player.bodyPoint.get();
-        if (PetNode && PetPoint && space) {
-            const engine::Vec3 world = PetNode->position();
+        engine::Node* pet = PetItem ? PetItem->Transform.get() : PetNode.get();
+        if (pet && PetPoint && space) {
+            const engine::Vec3 world = pet->position();
             const engine::Vec2 local = space->InverseTransformPoint({world.x, world.y});
             PetPoint->SetLocalPosition({local.x, local.y, 0});
         }
@@ -111,6 +114,8 @@ void PKScorePanel::OnDestroy() {
     columns.Kill();
     for (Side* side : {&player, &npc})
         if (side->light) side->light->Kill();
+    if (PetItem) PetItem->OnDestroy();
+    PetItem.reset();
     TZ::PanelBase::OnDestroy();
 }
 
@@ -160,6 +165,7 @@ void PKScorePanel::PetStep() {
         BonusStep();
         return;
     }
+    if (PetItem) PetItem->TriggerGift();
     const PKData& pk = PKData::Instance();
     const engine::Ref<engine::Node> lightRef(light);
     player.light = tween::Sequence::Create();

@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "platform/tween/Sequence.h"
 
+class PetItem;
 class SpineItem;
 namespace engine {
 class Node;
@@ -40,6 +41,7 @@ public:
     engine::Ref<engine::Text> PetScoreText;   // "bg/PlayerBan/BodyPoint/PetPoint/Text"
     std::shared_ptr<SpineItem> playerSpine;
     std::shared_ptr<SpineItem> NPCSpine;
+    std::shared_ptr<::PetItem> PetItem;  // the pet out, or none
     PKDialogColumns columns;
 
     void OnInit() override;

@@ -10,6 +10,7 @@
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/meta/CurrencyData.h"
+#include "framework/utils/Tools.h"
 #include "game/meta/PetManager.h"
 #include "framework/save/SettingsStore.h"
 #include "platform/host/SimAdNetwork.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "tests/game/contest/ContestFixture.h"
 
 namespace {
@@ -71,6 +73,15 @@ protected:
         };
         for (int i = 0; i < 20 * 60 && !marked(); ++i) game->step();
         return marked();
+    }
+    // A new game whose contest reaches the matching screen with pet `petId`
+    // out (0: none).
+    void FreshContestWithPet(int petId) {
+        TearDown();
+        SetUp();
+        StartDressing();
+        if (petId) PetManager::Instance().UnlockPet(petId);
+        FinishDressing();
     }
     // From the finished outfit to the result screen with its buttons shown.
     void RevealToResult() {
@@ -148,11 +159,7 @@ TEST_F(ContestRoadTest, TheRevealCountsBothTotalsWithThePetsEffectAndMarksTheWin
     // No pet, a score pet (1), a gold pet (2, not in the reveal), an NPC-score pet (3).
     for (int petId : {0, 1, 2, 3}) {
         SCOPED_TRACE("pet " + std::to_string(petId));
-        TearDown();
-        SetUp();
-        StartDressing();
-        if (petId) PetManager::Instance().UnlockPet(petId);
-        FinishDressing();
+        FreshContestWithPet(petId);
         if (petId == 1) EXPECT_GT(pk().PlayerAddScore, 0);
         if (petId == 3) EXPECT_LT(pk().NPCAddScore, 0);
         game->advance(4.1);
@@ -166,6 +173,48 @@ TEST_F(ContestRoadTest, TheRevealCountsBothTotalsWithThePetsEffectAndMarksTheWin
         EXPECT_EQ(game->find(std::string(kScore) + "bg/NPCBan/BodyPoint/win")->activeSelf(), !win);
         game->advance(1.6);
         EXPECT_TRUE(IsOpen("PKEndPanel"));
+    }
+}
+
+TEST_F(ContestRoadTest, ThePetOutStandsBesideThePlayerInTheRevealAndSaysItsLineOnTheResult) {
+    // No pet, a score pet (1), a gold pet (2).
+    for (int petId : {0, 1, 2}) {
+        SCOPED_TRACE("pet " + std::to_string(petId));
+        FreshContestWithPet(petId);
+        game->advance(4.1);
+        ASSERT_TRUE(IsOpen("PKScorePanel"));
+        const bool out = petId != 0;
+        engine::Node* pet = game->find(std::string(kScore) + "bg/PlayerBan/BodyPoint/PetNode/PetItem");
+        EXPECT_EQ(pet != nullptr, out);
+        // The characters make room only for a pet.
+        for (const char* body : {"bg/PlayerBan/BodyPanel", "bg/NPCBan/BodyPanel"})
+            EXPECT_EQ(game->find(std::string(kScore) + body)->localScale().x == 0.7f, out) << body;
+        if (pet) {
+            // The gift's light starts where the pet stands.
+            const engine::Vec3 at = game->find(std::string(kScore) + "bg/PlayerBan/BodyPoint/PetPoint")->position();
+            EXPECT_NEAR(at.x, pet->position().x, 0.01f);
+            EXPECT_NEAR(at.y, pet->position().y, 0.01f);
+        }
+
+        // The score pet plays its gift animation as its points fly.
+        bool gift = false;
+        for (int i = 0; i < 20 * 60 && !IsOpen("PKEndPanel"); ++i) {
+            game->step();
+            engine::Node* spine = game->find(std::string(kScore) + "bg/PlayerBan/BodyPoint/PetNode/PetItem/Spine");
+            auto* graphic = spine ? spine->GetComponent<skeleton::SkeletonGraphic>() : nullptr;
+            auto entry = graphic && graphic->animationState() ? graphic->animationState()->GetCurrent(0) : nullptr;
+            gift = gift || (entry && entry->animation && entry->animation->name == PetManager::Instance().Pet->Data.PKAnime);
+        }
+        if (petId == 1) EXPECT_TRUE(gift);
+        game->advance(2.1);
+        ASSERT_TRUE(IsOpen("PKEndPanel"));
+        engine::Node* resultPet = game->find(std::string(kEnd) + "bg/PetNode/PetItem");
+        ASSERT_EQ(resultPet != nullptr, out);
+        if (!resultPet) continue;
+        const PetJsonObject& data = PetManager::Instance().Pet->Data;
+        EXPECT_EQ(TextAt(std::string(kEnd) + "bg/PetNode/PetItem/dialog/Text"),
+                  TZ::Tools::GetLanguage(pk().isPlayerWin ? data.PKWin : data.PKLose));
+        EXPECT_NE(resultPet->Find("Spine"), nullptr);
     }
 }
 
