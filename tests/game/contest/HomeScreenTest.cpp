@@ -165,6 +165,7 @@ TEST_F(HomeScreenTest, TheContestButtonCountsReportsAndOpensTheThemeChoice) {
         EXPECT_NE(h.find("CanvasRoot/CanvasWindows/ThemePanel"), nullptr) << round;
         EXPECT_EQ(h.find(kMain), nullptr) << "home closes for the contest";
         EXPECT_EQ(GameData::GetInstance().OpenPKNum(), round);
+        EXPECT_GE(PKData::GetInstance().PKNowTime, 2) << "the contest clock runs";
         const auto events = h.host().Calls("TJCustomEvent");
         ASSERT_FALSE(events.empty());
         const host::StringMap attributes{{"game", "playkilling"}, {"level", std::to_string(round)}, {"time", "1"}};
