@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/utils/SingleTon.h"
+
 // The identifiers of the ad, attribution and crash-report SDKs. The product's
 // ids and keys are settings of the build, read from the configuration file
 // "Config/SDKIDIDConfig" (JSON by field name) when it ships one; none is
@@ -37,12 +39,22 @@ struct ADSTools {
     static void initTimer();
 };
 
-// Empty hooks of the analytics and review SDKs.
-struct AnalyticsTools {
-    static void EventDetailInsertADTrack(int /*scene*/) {}
-    static void EventDetailRewardADTrack(int /*scene*/) {}
-    static void EventTrack(const std::string& /*eventName*/) {}
-    static void EventTrack(const std::string& /*eventName*/, const std::string& /*parameter*/, const std::string& /*value*/) {}
+namespace TZ {
+// The screens the detailed advertising tracking tells apart; the game names none.
+enum class DetailInsertScene : int {};
+enum class DetailRewardItemScene : int {};
+}  // namespace TZ
+
+// Empty hooks of the analytics SDK; a closed interstitial reports its scene.
+class AnalyticsTools : public TZ::SingleTon<AnalyticsTools> {
+public:
+    TZ::DetailInsertScene m_detailInsertScene{};
+    TZ::DetailRewardItemScene m_detailRewardItemScene{};
+
+    void EventDetailInsertADTrack(TZ::DetailInsertScene /*scene*/) {}
+    void EventDetailRewardADTrack(TZ::DetailRewardItemScene /*scene*/) {}
+    void EventTrack(const std::string& /*eventName*/) {}
+    void EventTrack(const std::string& /*eventName*/, const std::string& /*parameter*/, const std::string& /*value*/) {}
 };
 struct AppReview {
     static void OpenReview() {}

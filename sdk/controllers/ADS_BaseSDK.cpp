@@ -2,6 +2,7 @@
 
 #include "framework/language/CommonData.h"
 #include "framework/save/GameData.h"
+#include "sdk/analytics/SDKID.h"
 #include "sdk/controllers/AdsController.h"
 
 namespace TZ {
@@ -15,6 +16,8 @@ void ADS_BaseSDK::setADSId(const std::string& key, const std::string& instance, 
     InterstitialID = interstitial;
     BannerID = banner;
 }
+
+void ADS_BaseSDK::InitAds() { ADSTools::initTimer(); }
 
 engine::Routine ADS_BaseSDK::CheckInsertReady() { co_await engine::Seconds(5); }
 
@@ -68,6 +71,8 @@ void ADS_BaseSDK::onInterstitialClose() {
     auto& ads = AdsController::Instance();
     ads.OnCloseInterVideo();
     ads.PlayInsertSucceed("", false);
+    auto& analytics = AnalyticsTools::Instance();
+    analytics.EventDetailInsertADTrack(analytics.m_detailInsertScene);
     InsertCall = nullptr;
 }
 

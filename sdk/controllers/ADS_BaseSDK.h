@@ -25,7 +25,8 @@ public:
     bool canPlayInsert() const;
     void setADSId(const std::string& appKey, const std::string& InstanceID, const std::string& InterstitialID,
                   const std::string& BannerID);
-    void InitAds() override {}
+    // Starts the request pacing timer.
+    void InitAds() override;
     engine::Routine CheckInsertReady();
     void PlayInsertAds(std::function<void()> callBack, const std::string& locate, const std::string& insertID) override;
     bool PlayStimulateAds(std::function<void()> callBack, const std::string& stimulateID) override;

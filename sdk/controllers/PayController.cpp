@@ -5,6 +5,7 @@
 
 #include "framework/events/FrameworkInitSteps.h"
 #include "platform/engine/Log.h"
+#include "sdk/analytics/SDKID.h"
 
 QUEN_FRAMEWORK_INIT_STEP(SDKManager, "TZ.SDKManager.Init", [] { TZ::SDKManager::Init(); });
 
@@ -33,9 +34,7 @@ std::string GroupThousands(long long value) {
 
 }  // namespace
 
-void SDKManager::Init() {
-    if (InitIDs) InitIDs();
-}
+void SDKManager::Init() { SDKID::InitIDs(); }
 
 void PayController::Init(std::unique_ptr<IPay> payCommon) {
     if (provider_ || !payCommon) return;

@@ -33,8 +33,7 @@ private:
 // The framework's SDK start step (FrameWorkInit, slot 3).
 class SDKManager {
 public:
-    // The SDK ids' set-up; the statistics facade installs it. Unset: nothing to set up.
-    static inline std::function<void()> InitIDs;
+    // Sets up the SDK ids.
     static void Init();
 };
 
