@@ -1,4 +1,5 @@
 #pragma once
 
 // Which screen a hint pop-up speaks for.
-enum class FunctionNameType { Dress = 0, PK = 1 };
+// Growth: the growth road's dress button, before it replaces saved work 1.
+enum class FunctionNameType { Dress = 0, PK = 1, Growth = 2 };

@@ -1,6 +1,7 @@
 #include "game/meta/GrowthItem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/events/EventCenter.h"
 #include "framework/panels/PanelController.h"
@@ -10,7 +11,9 @@
 #include "game/dress/DressData.h"
 #include "framework/panels/OpenDressType.h"
 #include "game/dress/SuitRewardType.h"
+#include "game/dress/WorksData.h"
 #include "game/meta/CurrencyData.h"
+#include "game/meta/FunctionNameType.h"
 #include "game/meta/GrowthData.h"
 #include "game/meta/GuideData.h"
 #include "game/meta/ViewAt.h"
@@ -208,8 +211,16 @@ void GrowthItem::RewardHandle(int ID) {
 }
 
 void GrowthItem::OnDressCallBack() {
-    auto& panels = TZ::PanelController::Instance();
-    panels.Close("GrowthPanel");
-    panels.Open("DressPanel", {OpenDressType::Dress});
-    HexloSDKControl::Instance().ShowInsterAd(AdType::activity_fail);
+    // The row is copied: closing the road destroys this item.
+    std::function<void()> dressUp = [row = data] {
+        WorksData::GetInstance().SaveAvatarDressData(row);
+        auto& panels = TZ::PanelController::Instance();
+        panels.Close("GrowthPanel");
+        panels.Open("DressPanel", {OpenDressType::Dress});
+        HexloSDKControl::Instance().ShowInsterAd(AdType::activity_fail);
+    };
+    if (WorksData::GetInstance().OrvikDataDic.count(1))
+        TZ::PanelController::Instance().Open("HintPanel", {FunctionNameType::Growth, dressUp});
+    else
+        dressUp();
 }

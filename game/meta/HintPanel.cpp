@@ -14,6 +14,10 @@
 
 QUEN_REGISTER_PANEL(HintPanel, "HintPanel");
 
+namespace {
+constexpr int kReplaceWorkText = 10117;
+}  // namespace
+
 void HintPanel::OnInit() {
     PanelPath = AssetPath::HintPanel;
     cacheType = TZ::CacheType::RealTime;
@@ -41,6 +45,12 @@ void HintPanel::OnShow(const TZ::PanelParams& para) {
     TZ::PanelBase::OnShow(para);
     if (!para.empty())
         if (const auto* type = std::any_cast<FunctionNameType>(&para.front())) functionName = *type;
+    if (functionName == FunctionNameType::Growth) {
+        if (para.size() > 1)
+            if (const auto* then = std::any_cast<std::function<void()>>(&para[1])) onGrowthYes_ = *then;
+        if (auto* t = text.get()) t->SetText(TZ::Tools::GetLanguage(kReplaceWorkText));
+        return;  // the road's own interstitial follows "yes"
+    }
     if (auto* t = text.get()) t->SetText(TZ::Tools::GetLanguage(functionName == FunctionNameType::PK ? 10034 : 10056));
     HexloSDKControl& sdk = HexloSDKControl::Instance();
     sdk.ShowYsAd(MsgShowType::T1);
@@ -61,6 +71,13 @@ void HintPanel::CloseWith(engine::Button* pressed, std::function<void()> then) {
 
 void HintPanel::YesCallBack() {
     const FunctionNameType type = functionName;
+    if (type == FunctionNameType::Growth) {
+        CloseWith(yesBtn.get(), [then = onGrowthYes_] {
+            TZ::PanelController::Instance().Close("HintPanel");
+            if (then) then();
+        });
+        return;
+    }
     CloseWith(yesBtn.get(), [type] {
         if (type == FunctionNameType::PK) {
             PKData::GetInstance().StopPKTimeUp();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "framework/panels/PanelBase.h"
@@ -11,7 +12,8 @@ class Text;
 }  // namespace engine
 
 // Asks before the player leaves the dressing screen unfinished; "yes"
-// leaves for home, "no" stays.
+// leaves for home, "no" stays. The growth kind asks before the road's suit
+// replaces saved work 1; its "yes" runs the action passed after the kind.
 class HintPanel : public TZ::PanelBase {
 public:
     engine::Ref<engine::Button> yesBtn, noBtn, closeBtn;
@@ -31,4 +33,5 @@ public:
 private:
     void CloseWith(engine::Button* pressed, std::function<void()> then);
     bool answered_ = false;
+    std::function<void()> onGrowthYes_;
 };

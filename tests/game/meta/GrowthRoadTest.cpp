@@ -1,6 +1,7 @@
 // The growth road screen and the growth reward pop-up: the bars animated
 // since the last visit, stage by stage on the fixed clock; a reached stage
-// paying its gold and suit once; the praise suit; the road's table check.
+// paying its gold and suit once; the dress button asking before it replaces
+// saved work 1; the praise suit; the road's table check.
 #include <gtest/gtest.h>
 
 #include "framework/panels/PanelController.h"
@@ -8,6 +9,7 @@
 #include "game/contest/PKData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/SuitRewardType.h"
+#include "game/dress/WorksData.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/GrowthData.h"
 #include "game/meta/GrowthItem.h"
@@ -180,6 +182,78 @@ TEST_F(GrowthRoadTest, AReachedStagePaysItsGoldAndSuitOnceAndShowsTheDressButton
     game->advance(0.5);
     EXPECT_FALSE(IsOpen("GrowthRewardPanel"));
     EXPECT_EQ(currency().goldNum, gold + 300);
+}
+
+TEST_F(GrowthRoadTest, TheDressButtonAsksBeforeItReplacesSavedWorkOne) {
+    struct Case {
+        const char* name;
+        bool workOne;        // saved work 1 exists before the tap
+        const char* answer;  // the hint's button, none when no hint is due
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"no work 1: saved at once", false, nullptr, true},
+        {"no keeps work 1", true, "noBtn", false},
+        {"yes replaces work 1", true, "yesBtn", true},
+    };
+    const std::string hint = "CanvasRoot/CanvasWindows/HintPanel";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        SmallRoad();
+        currency().heartNum = 350;
+        currency().growthOldHeart = 350;
+        growth().GrowthUnlock = {2};
+        auto& works = WorksData::GetInstance();
+        if (c.workOne) {
+            ZafirelData old;
+            old.RoleName = "Mine";
+            old.BodyColor = "AAAAAA";
+            works.worksID = 1;
+            works.SaveAvatarDressData(old);
+        }
+        OpenRoad();
+        game->advance(0.5);
+        ASSERT_TRUE(Shown(Item(2) + "/revice"));
+        game->tap(Item(2) + "/revice");
+        game->advance(0.5);
+        if (c.answer) {
+            ASSERT_NE(game->find(hint), nullptr) << "asks first";
+            EXPECT_EQ(works.OrvikDataDic.at(1).BodyColor, "AAAAAA") << "nothing replaced while asking";
+            EXPECT_FALSE(IsOpen("DressPanel"));
+            game->tap(hint + "/bg/" + c.answer);
+            game->advance(1.5);
+            EXPECT_EQ(game->find(hint), nullptr);
+        } else {
+            EXPECT_EQ(game->find(hint), nullptr) << "nothing to ask";
+        }
+        // The dressing screen loads behind its cover; step until it is up.
+        for (int i = 0; i < 600 && c.replaced && !(IsOpen("DressPanel") && !IsOpen("GrowthPanel")); ++i) game->step();
+        EXPECT_EQ(IsOpen("DressPanel"), c.replaced);
+        EXPECT_EQ(IsOpen("GrowthPanel"), !c.replaced);
+
+        // What is on disk: read the saved works again.
+        works.OrvikDataDic.clear();
+        works.Init();
+        ASSERT_TRUE(works.OrvikDataDic.contains(1));
+        const ZafirelData& saved = works.OrvikDataDic.at(1);
+        if (c.replaced) {
+            EXPECT_EQ(saved.BodyColor, "F7D2BE");
+            EXPECT_EQ(saved.FrontHairColor, "8E5A3C");
+            EXPECT_EQ(saved.BackHairColor, "6B3E26");
+            if (c.workOne) EXPECT_EQ(saved.RoleName, "Mine") << "the character stays; its outfit becomes the suit";
+            ASSERT_TRUE(saved.DressBodyDataDic.has_value());
+            int suitItems = 0;
+            for (const auto& [category, slots] : *saved.DressBodyDataDic)
+                for (const auto& [slot, id] : slots) suitItems += (id == 71000554 || id == 71000604);
+            EXPECT_EQ(suitItems, 2) << "stage 2's suit is saved work 1";
+        } else {
+            EXPECT_EQ(saved.BodyColor, "AAAAAA");
+            EXPECT_EQ(saved.RoleName, "Mine");
+        }
+        game.reset();
+        dress_test::ResetGameState();
+    }
 }
 
 TEST_F(GrowthRoadTest, ThePraiseSuitComesFromItsGlobalRowWithoutGoldOrStage) {
