@@ -40,9 +40,7 @@ constexpr float kArrowLeg = 1;
 constexpr float kNoButtonAfter = 2;
 constexpr float kRollStep = 0.1f;
 
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-    if (engine::Node* n = node.get()) n->SetActive(on);
-}
+using ViewParts::Show;
 
 void AddLocalY(engine::Node* node, float dy) {
     if (!node) return;

@@ -29,9 +29,7 @@ constexpr float kFly = 1;
 constexpr float kStarIn = 0.2f;
 constexpr float kWinnerWait = 2;
 
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-    if (engine::Node* n = node.get()) n->SetActive(on);
-}
+using ViewParts::Show;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/ui/LanguageText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Object.h"
 
 // Screens bind their views by child paths of their templates. A missing
 // path is a template fault: logged, and the view stays empty.
@@ -21,6 +22,11 @@ T* At(engine::Node* root, std::string_view path) {
     }
     if constexpr (std::is_same_v<T, engine::Node>) return n;
     else return n->GetComponent<T>();
+}
+
+// Shows or hides a view that may be gone.
+inline void Show(const engine::Ref<engine::Node>& node, bool on) {
+    if (engine::Node* n = node.get()) n->SetActive(on);
 }
 
 // The layout's own labels (language texts of the template) read their

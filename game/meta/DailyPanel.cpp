@@ -25,9 +25,7 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->SetText(value);
 }
 
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-    if (auto* n = node.get()) n->SetActive(on);
-}
+using ViewParts::Show;
 
 void OpenReward(const TZ::PanelParams& para) { TZ::PanelController::Instance().Open("RewardPanel", para); }
 

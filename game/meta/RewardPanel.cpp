@@ -1,3 +1,4 @@
+#include "game/contest/ViewParts.h"
 #include "game/meta/RewardPanel.h"
 
 #include <any>
@@ -70,9 +71,7 @@ engine::Ref<T> Child(engine::Node* view, const char* path) {
     else return engine::Ref<T>(n ? n->GetComponent<T>() : nullptr);
 }
 
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-    if (auto* n = node.get()) n->SetActive(on);
-}
+using ViewParts::Show;
 
 void ShowSprite(engine::Image* image, engine::SpritePtr sprite) {
     if (!image) return;
