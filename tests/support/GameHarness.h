@@ -19,14 +19,14 @@ struct HarnessOptions {
     uint64_t seed = 7;
     int width = 540;
     int height = 960;
-    host::SimHostSettings host;
+    host::SimHostSettings host{};
     bool boot = true;                      // load the launch scene
     bool render = false;                   // offscreen pixels (slower); off = null renderer
     bool gm = false;                       // as `quenbrook --gm`
     std::string scene = "Scenes/Launch";
     // Content folders searched first, before the shipped content: a test
     // puts a changed copy of one file there.
-    std::vector<std::filesystem::path> overlayRoots;
+    std::vector<std::filesystem::path> overlayRoots{};
     int64_t startUnixMs = 1767225600000;   // 2026-01-01 00:00 UTC
 };
 

@@ -160,8 +160,8 @@ TEST_F(ContestRoadTest, TheRevealCountsBothTotalsWithThePetsEffectAndMarksTheWin
     for (int petId : {0, 1, 2, 3}) {
         SCOPED_TRACE("pet " + std::to_string(petId));
         FreshContestWithPet(petId);
-        if (petId == 1) EXPECT_GT(pk().PlayerAddScore, 0);
-        if (petId == 3) EXPECT_LT(pk().NPCAddScore, 0);
+        if (petId == 1) { EXPECT_GT(pk().PlayerAddScore, 0); }
+        if (petId == 3) { EXPECT_LT(pk().NPCAddScore, 0); }
         game->advance(4.1);
         ASSERT_TRUE(IsOpen("PKScorePanel"));
         ASSERT_TRUE(RevealToWinner());
@@ -205,7 +205,7 @@ TEST_F(ContestRoadTest, ThePetOutStandsBesideThePlayerInTheRevealAndSaysItsLineO
             auto entry = graphic && graphic->animationState() ? graphic->animationState()->GetCurrent(0) : nullptr;
             gift = gift || (entry && entry->animation && entry->animation->name == PetManager::Instance().Pet->Data.PKAnime);
         }
-        if (petId == 1) EXPECT_TRUE(gift);
+        if (petId == 1) { EXPECT_TRUE(gift); }
         game->advance(2.1);
         ASSERT_TRUE(IsOpen("PKEndPanel"));
         engine::Node* resultPet = game->find(std::string(kEnd) + "bg/PetNode/PetItem");

@@ -115,7 +115,7 @@ TEST_F(HomeScreenTest, TheActionListIgnoresASecondPressWhileItUnfolds) {
 }
 
 TEST_F(HomeScreenTest, TheTopBarFollowsTheGoldEvent) {
-    auto& h = GoHome();
+    GoHome();
     const std::string gold = std::string(kMain) + "/top/goldBtn/Text";
     const std::string hearts = std::string(kMain) + "/top/heartBtn/Text";
     CurrencyData& currency = CurrencyData::GetInstance();

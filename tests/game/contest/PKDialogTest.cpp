@@ -46,7 +46,7 @@ TEST_F(CommentBubble, ShowsTheRowsTextLikesAndAsManyEmojiAsItNames) {
         EXPECT_EQ(Shown("Content/Head/Emjoi/spr1"), c.one) << c.emoji;
         EXPECT_EQ(Shown("Content/Head/Emjoi/spr2"), c.two) << c.emoji;
         EXPECT_EQ(Shown("Content/Head/Emjoi/spr3"), c.three) << c.emoji;
-        if (c.one) EXPECT_TRUE(HasSprite("Content/Head/Emjoi/spr1")) << c.emoji;
+        if (c.one) { EXPECT_TRUE(HasSprite("Content/Head/Emjoi/spr1")) << c.emoji; }
         EXPECT_EQ(root->Find("Content/Head/Count")->GetComponent<engine::Text>()->text(), "128");
         EXPECT_EQ(root->Find("Content/Text")->GetComponent<engine::Text>()->text(), "So cute!");
     }

@@ -138,7 +138,7 @@ TEST_F(Scoring, TheOpponentsThemeDressEarnsFivePerTargetCategory) {
         EXPECT_EQ(pk().NPCBonus, c.bonus) << c.mustWear;
         const int base = pk().NPCScoreList[0] + pk().NPCScoreList[1] + pk().NPCScoreList[2] + pk().NPCScoreList[3];
         EXPECT_EQ(pk().NPCAllScore, base + c.bonus) << c.mustWear;
-        if (c.dress) EXPECT_EQ(Worn(pk().NPCBodyData, c.swapped), c.dress) << c.mustWear;
+        if (c.dress) { EXPECT_EQ(Worn(pk().NPCBodyData, c.swapped), c.dress) << c.mustWear; }
     }
 }
 

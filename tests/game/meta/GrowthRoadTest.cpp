@@ -241,7 +241,7 @@ TEST_F(GrowthRoadTest, TheDressButtonAsksBeforeItReplacesSavedWorkOne) {
             EXPECT_EQ(saved.BodyColor, "F7D2BE");
             EXPECT_EQ(saved.FrontHairColor, "8E5A3C");
             EXPECT_EQ(saved.BackHairColor, "6B3E26");
-            if (c.workOne) EXPECT_EQ(saved.RoleName, "Mine") << "the character stays; its outfit becomes the suit";
+            if (c.workOne) { EXPECT_EQ(saved.RoleName, "Mine") << "the character stays; its outfit becomes the suit"; }
             ASSERT_TRUE(saved.DressBodyDataDic.has_value());
             int suitItems = 0;
             for (const auto& [category, slots] : *saved.DressBodyDataDic)

@@ -174,11 +174,11 @@ TEST_F(LuckyWheelTest, TheDrawKeepsTheOpeningTheGoldCapAndThePoolRule) {
             EXPECT_TRUE(c.allowed.count(won->Data.RewardType)) << "row " << won->Data.ID;
             EXPECT_EQ(data().TotalTimes, c.totalTimes + 1);
             EXPECT_EQ(data().GoldTimes, won->Data.RewardType == T::Gold ? c.goldTimes + 1 : 0);
-            if (won->Data.RewardType == T::Dress) EXPECT_GT(wheel().RandomDressId, 0);
+            if (won->Data.RewardType == T::Dress) { EXPECT_GT(wheel().RandomDressId, 0); }
             // Once pet 2 is owned the fifth spin is an ordinary one.
             if (won->Data.RewardType == T::Pet && won->Data.Rewards == 2) break;
         }
-        if (c.allowed.size() == 1) EXPECT_EQ(seen, c.allowed);
+        if (c.allowed.size() == 1) { EXPECT_EQ(seen, c.allowed); }
     }
 }
 

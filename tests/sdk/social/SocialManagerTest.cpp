@@ -33,7 +33,7 @@ TEST_F(SocialManagerTest, UserInfoAndCustomerChatAnswers) {
         ASSERT_TRUE(heard.has_value()) << c.payload;
         EXPECT_EQ(heard->first, c.ok) << c.payload;
         EXPECT_EQ(heard->second.nickname, c.nickname) << c.payload;
-        if (c.nickname == "Ann") EXPECT_EQ(heard->second.GetValueByKey("lv"), "3");
+        if (c.nickname == "Ann") { EXPECT_EQ(heard->second.GetValueByKey("lv"), "3"); }
     }
     std::optional<std::pair<int, std::string>> chat;
     social().OpenWxCustomer("c", "u", [&](int code, const std::string& msg) { chat = {code, msg}; });
