@@ -14,6 +14,7 @@
 #include "game/dress/GameStartSteps.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "sdk/analytics/PVX_SDK.h"
 
 QUEN_GAME_START_STEP(GameData, [] { GameData::GetInstance().Init(); });
 
@@ -38,6 +39,8 @@ void GameData::Init() {
     tick_ = TZ::Tools::Instance().RepeatInterval(
         false, -1, 1.f, [] { TZ::EventCenter::Broadcast(EventType::OneSceondTimeUp); }, nullptr);
     TZ::EventCenter::AddListener(EventType::OneSceondTimeUp, this, &GameData::TimeUp);
+    // The analytics facade's online-time tick counts here.
+    PVX_SDK::OnLineTime = []() -> double& { return GameData::GetInstance().OnLineTime; };
 
     // Play times reach the save file when the app loses focus, once the
     // wardrobe data is up.

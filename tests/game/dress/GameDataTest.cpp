@@ -9,6 +9,7 @@
 #include "game/dress/DailyDataManager.h"
 #include "game/dress/GameData.h"
 #include "game/meta/ShopData.h"
+#include "sdk/analytics/PVX_SDK.h"
 #include "tests/game/dress/GameFixture.h"
 
 namespace dress_test {
@@ -72,6 +73,22 @@ TEST_F(GameDataTest, OnlineTimeStopsAt3600WhileAllGameTimeGoesOn) {
     game->advance(2.5);
     EXPECT_EQ(data.OnlineTime, 3600);
     EXPECT_EQ(data.AllGameTime, 7002);
+}
+
+TEST_F(GameDataTest, TheAnalyticsTickCountsTheRunTimeHereAndStartsOverAt20) {
+    Boot();
+    auto& data = GameData::GetInstance();
+    PVX_SDK analytics;
+    analytics.InitAnalytics();
+    game->advance(19.5);
+    EXPECT_EQ(data.OnLineTime, 19);
+    game->advance(1);
+    EXPECT_EQ(data.OnLineTime, 0);
+    game->advance(5);
+    EXPECT_EQ(data.OnLineTime, 5);
+    analytics.InitAnalytics();  // started again: still one second a second
+    game->advance(2);
+    EXPECT_EQ(data.OnLineTime, 7);
 }
 
 TEST_F(GameDataTest, TheFirstInterstitialMayShowAfter60SecondsThenTheCoolDownIs45) {
