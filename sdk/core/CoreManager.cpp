@@ -5,7 +5,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "sdk/core/CoreAndroid.h"
-#include "sdk/core/XmlElement.h"
+#include "sdk/extend/XmlElement.h"
 #include "sdk/core/records/JsonFields.h"
 #include "sdk/extend/TimerTask.h"
 

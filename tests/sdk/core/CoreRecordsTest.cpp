@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sdk/ad/ADParam.h"
-#include "sdk/core/XmlElement.h"
+#include "sdk/extend/XmlElement.h"
 #include "sdk/core/records/CoreRecords.h"
 #include "sdk/core/records/JsonFields.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/core/XmlElement.h"
+#include "sdk/extend/XmlElement.h"
 
 #include <cctype>
 
@@ -31,7 +31,7 @@ private:
     // Blanks, the declaration, processing instructions, comments, a doctype.
     void SkipMisc() {
         for (;;) {
-            while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+            SkipBlanks();
             if (StartsWith("<?")) {
                 if (!SkipPast("?>")) pos_ = s_.size() + 1;
             } else if (StartsWith("<!--")) {
@@ -78,23 +78,38 @@ private:
         return out;
     }
 
+    void SkipBlanks() {
+        while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    }
+
+    // name="value" or name='value'.
+    bool Attribute(XmlElement& e) {
+        std::string name = Name();
+        if (name.empty()) return false;
+        SkipBlanks();
+        if (pos_ >= s_.size() || s_[pos_] != '=') return false;
+        ++pos_;
+        SkipBlanks();
+        if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) return false;
+        const size_t close = s_.find(s_[pos_], pos_ + 1);
+        if (close == std::string_view::npos) return false;
+        e.attributes.emplace_back(std::move(name), Decode(s_.substr(pos_ + 1, close - pos_ - 1)));
+        pos_ = close + 1;
+        return true;
+    }
+
     std::optional<XmlElement> Element() {
         if (pos_ >= s_.size() || s_[pos_] != '<') return std::nullopt;
         ++pos_;
         XmlElement e;
         e.name = Name();
         if (e.name.empty()) return std::nullopt;
-        // Attributes are skipped, quotes respected.
-        while (pos_ < s_.size() && s_[pos_] != '>' && !StartsWith("/>")) {
-            char c = s_[pos_];
-            if (c == '"' || c == '\'') {
-                size_t close = s_.find(c, pos_ + 1);
-                if (close == std::string_view::npos) return std::nullopt;
-                pos_ = close;
-            }
-            ++pos_;
+        for (;;) {
+            SkipBlanks();
+            if (pos_ >= s_.size()) return std::nullopt;
+            if (s_[pos_] == '>' || StartsWith("/>")) break;
+            if (!Attribute(e)) return std::nullopt;
         }
-        if (pos_ >= s_.size()) return std::nullopt;
         if (StartsWith("/>")) {
             pos_ += 2;
             return e;
@@ -105,7 +120,7 @@ private:
             if (StartsWith("</")) {
                 pos_ += 2;
                 if (Name() != e.name) return std::nullopt;
-                while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+                SkipBlanks();
                 if (pos_ >= s_.size() || s_[pos_] != '>') return std::nullopt;
                 ++pos_;
                 return e;
