@@ -5,15 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/YesNoPrompt.h"
 #include "framework/events/EventCenter.h"
 #include "framework/language/CommonData.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
 #include "sdk/controllers/PayController.h"
 
 namespace app {
@@ -100,27 +97,8 @@ void SimStore::RestorePurchases() {
 }
 
 bool SimStore::ShowDialog(const std::string& payID, std::function<void(Outcome)> done) {
-    engine::Node* layer = engine::Runtime::Current().Find("CanvasRoot/CanvasAD");
-    engine::Node* dialog = layer ? engine::InstantiatePath(kDialogPath, layer) : nullptr;
-    if (!dialog) return false;
-    dialog->SetName("SimStoreDialog");
-    if (auto* text = dialog->Find("bg/Text")) text->GetComponent<engine::Text>()->SetText("Buy " + payID + " for " + GetProductPrice(payID) + "?");
-    engine::Ref<engine::Node> self(dialog);
-    auto answered = std::make_shared<bool>(false);
-    auto bind = [&](const char* path, Outcome outcome) {
-        engine::Node* n = dialog->Find(path);
-        auto* button = n ? n->GetComponent<engine::Button>() : nullptr;
-        if (!button) return;
-        button->onClick.AddListener([self, answered, outcome, done] {
-            if (*answered) return;  // one answer per purchase
-            *answered = true;
-            if (engine::Node* d = self.get()) engine::Runtime::Current().Destroy(d);
-            done(outcome);
-        });
-    };
-    bind("bg/BuyBtn", Outcome::Success);
-    bind("bg/CancelBtn", Outcome::Cancel);
-    return true;
+    const YesNoPrompt prompt{"SimStoreDialog", "Buy " + payID + " for " + GetProductPrice(payID) + "?", "Buy", "Cancel"};
+    return prompt.Show([done](bool yes) { done(yes ? Outcome::Success : Outcome::Cancel); });
 }
 
 }  // namespace app

@@ -18,7 +18,6 @@ namespace app {
 class SimStore : public TZ::IPay {
 public:
     enum class Outcome { Success, Fail, Cancel };
-    static constexpr const char* kDialogPath = "Prefabs/SimStore/ConfirmDialog";
 
     explicit SimStore(bool confirmInWindow) : confirmInWindow_(confirmInWindow) {}
 
