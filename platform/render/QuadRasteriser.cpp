@@ -8,6 +8,7 @@
 #endif
 
 #include "platform/render/PixelFormat.h"
+#include "platform/render/QuadSplit.h"
 
 namespace render {
 namespace {
@@ -122,11 +123,14 @@ inline void BlendRow(uint32_t* dst, int n, Source src, uint32_t mod) {
 
 }  // namespace
 
-void QuadRasteriser::Begin(Target target, engine::Color bg) {
+void QuadRasteriser::Begin(Target target) {
     target_ = target;
+    if (++frames_ % kPurgeFrames == 0) textures_.Purge();
+}
+
+void QuadRasteriser::Clear(engine::Color bg) {
     uint32_t c = 0xFF000000u | uint32_t{ColorByte(bg.r)} << 16 | uint32_t{ColorByte(bg.g)} << 8 | ColorByte(bg.b);
     for (int y = 0; y < target_.height; ++y) std::fill_n(target_.pixels + static_cast<size_t>(y) * target_.pitch, target_.width, c);
-    if (++frames_ % kPurgeFrames == 0) textures_.Purge();
 }
 
 bool QuadRasteriser::ReadQuad(const engine::Vertex* v, bool textured, int screenHeight, Quad& q) {
@@ -151,31 +155,54 @@ bool QuadRasteriser::ReadQuad(const engine::Vertex* v, bool textured, int screen
     return true;
 }
 
-bool QuadRasteriser::Draw(const DrawCommand& cmd) {
+bool QuadRasteriser::Prepare(const DrawCommand& cmd, const Pixels*& tex) {
     const engine::Mesh& mesh = cmd.mesh;
     if (!mesh.material.empty() && mesh.material != "grey") return false;
     const auto& v = mesh.vertices;
     const auto& idx = mesh.indices;
     if (v.empty() || v.size() % 4 != 0 || idx.size() != v.size() / 4 * 6) return false;
-    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
     quads_.clear();
     for (size_t q = 0; q < v.size() / 4; ++q) {
-        int base = static_cast<int>(q * 4);
-        for (int k = 0; k < 6; ++k)
-            if (idx[q * 6 + k] != base + kQuad[k]) return false;
+        if (!SplitsQuad(&idx[q * 6], static_cast<int>(q * 4))) return false;
         if (!ReadQuad(&v[q * 4], mesh.texture != nullptr, target_.height, quads_.emplace_back())) return false;
     }
-    bool grey = mesh.material == "grey";
-    const Pixels* tex = nullptr;
-    if (mesh.texture) {
-        tex = &textures_.Get(mesh.texture, grey, MakePixels);
-        if (tex->argb.empty()) return true;  // unusable texture: nothing to draw
-    }
+    tex = mesh.texture ? &textures_.Get(mesh.texture, mesh.material == "grey", MakePixels) : nullptr;
+    return true;
+}
+
+PixelRect QuadRasteriser::Clip(const DrawCommand& cmd) const {
     PixelRect clip{0, 0, target_.width, target_.height};
-    if (cmd.clipped) clip = clip.Intersect(ClipPixels(cmd.clip, target_.height));
+    return cmd.clipped ? clip.Intersect(ClipPixels(cmd.clip, target_.height)) : clip;
+}
+
+bool QuadRasteriser::Draw(const DrawCommand& cmd) {
+    const Pixels* tex = nullptr;
+    if (!Prepare(cmd, tex)) return false;
+    if (tex && tex->argb.empty()) return true;  // unusable texture: nothing to draw
+    PixelRect clip = Clip(cmd);
     if (clip.empty()) return true;
+    bool grey = cmd.mesh.material == "grey";
     for (const Quad& q : quads_) DrawQuad(q, tex, grey, clip);
     return true;
+}
+
+bool QuadRasteriser::Covers(const DrawCommand& cmd) {
+    const Pixels* tex = nullptr;
+    if (!Prepare(cmd, tex) || (tex && !tex->opaque)) return false;
+    PixelRect clip = Clip(cmd);
+    if (clip.x0 > 0 || clip.y0 > 0 || clip.x1 < target_.width || clip.y1 < target_.height) return false;
+    for (Quad q : quads_) {
+        Snap(q.x0, q.x1, !tex);
+        Snap(q.y0, q.y1, !tex);
+        if (ColorByte(q.color.a) == 255 && q.x0 <= 0 && q.y0 <= 0 && q.x1 >= target_.width && q.y1 >= target_.height) return true;
+    }
+    return false;
+}
+
+std::optional<size_t> QuadRasteriser::LastCover(const DrawList& list) {
+    for (size_t i = list.commands.size(); i-- > 0;)
+        if (Covers(list.commands[i])) return i;
+    return std::nullopt;
 }
 
 void QuadRasteriser::MakePixels(const engine::Texture& t, bool grey, Pixels& out) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -19,12 +21,16 @@ public:
         int width = 0, height = 0;
         int pitch = 0;  // words per row
     };
-    // Starts a frame: fills the target with the background.
-    void Begin(Target target, engine::Color background);
+    // Starts a frame on the target.
+    void Begin(Target target);
+    void Clear(engine::Color background);
     // Draws the command and returns true, or returns false having drawn
     // nothing when it is not made of upright quads of one colour each or
     // has a material drawn elsewhere (hole).
     bool Draw(const DrawCommand& cmd);
+    // The last command whose opaque pixels hide the whole target: nothing
+    // drawn before it shows, so a frame may start there.
+    std::optional<size_t> LastCover(const DrawList& list);
 
 private:
     // A texture as premultiplied ARGB with, per row, the columns that are
@@ -41,6 +47,10 @@ private:
         float y0, y1, v0, v1;
         engine::Color color;
     };
+    // Reads the command's quads and texture; false when Draw leaves it.
+    bool Prepare(const DrawCommand& cmd, const Pixels*& tex);
+    PixelRect Clip(const DrawCommand& cmd) const;
+    bool Covers(const DrawCommand& cmd);
     static bool ReadQuad(const engine::Vertex* v, bool textured, int screenHeight, Quad& q);
     static void MakePixels(const engine::Texture& t, bool grey, Pixels& out);
     void DrawQuad(Quad q, const Pixels* tex, bool grey, PixelRect clip);

@@ -7,6 +7,7 @@
 
 #include "platform/render/PixelFormat.h"
 #include "platform/render/PixelRect.h"
+#include "platform/render/QuadSplit.h"
 
 namespace render {
 namespace {
@@ -87,8 +88,7 @@ bool SdlDrawer::DrawAsRect(const engine::Mesh& mesh, SDL_Texture* tex, bool grey
     // Most meshes are upright quads of one colour: a blit is far cheaper
     // than rasterising two triangles, above all in the software renderer.
     const auto& v = mesh.vertices;
-    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
-    if (v.size() != 4 || mesh.indices.size() != 6 || !std::equal(mesh.indices.begin(), mesh.indices.end(), kQuad)) return false;
+    if (v.size() != 4 || mesh.indices.size() != 6 || !SplitsQuad(mesh.indices.data(), 0)) return false;
     if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x || v[0].position.y != v[3].position.y ||
         v[1].position.y != v[2].position.y || v[0].position.x > v[2].position.x || v[0].position.y > v[1].position.y)
         return false;

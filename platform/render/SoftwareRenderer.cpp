@@ -38,8 +38,13 @@ public:
     }
     void Draw(const DrawList& list) {
         drawer_->Begin(surface_->w, surface_->h);
-        quads_.Begin({static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4}, kBackground);
-        for (const auto& cmd : list.commands) {
+        quads_.Begin({static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4});
+        // A screen over the whole frame (a panel's opaque backdrop) hides
+        // what lies under it: it is not drawn at all.
+        const std::optional<size_t> cover = quads_.LastCover(list);
+        if (!cover) quads_.Clear(kBackground);
+        for (size_t i = cover.value_or(0); i < list.commands.size(); ++i) {
+            const DrawCommand& cmd = list.commands[i];
             if (quads_.Draw(cmd)) continue;
             drawer_->DrawOne(cmd);
             SDL_RenderFlush(renderer_);  // done before the next quad is drawn over it

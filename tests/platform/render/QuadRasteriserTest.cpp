@@ -44,6 +44,14 @@ engine::Mesh Quad(Rect r, Color c, engine::TexturePtr tex = nullptr, Rect uv = {
 
 render::DrawCommand Cmd(engine::Mesh m, bool clipped = false, Rect clip = {}) { return {std::move(m), clipped, clip}; }
 
+// A test name from a case's name.
+template <class Info>
+std::string CaseName(const Info& info) {
+    std::string n;
+    for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+}
+
 struct Surface {
     Surface() : s(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888)) {}
     ~Surface() { SDL_FreeSurface(s); }
@@ -77,6 +85,12 @@ const Scene kScenes[] = {
      [](render::DrawList& l) {
          l.commands.push_back(Cmd(Quad({0, 0, 64, 48}, Color::White(), Gradient(64, 48)), true, {10.5f, 6, 20, 15.5f}));
      }},
+    {"quad split the skeleton's way (0 1 2, 0 2 3)",
+     [](render::DrawList& l) {
+         engine::Mesh m = Quad({6.4f, 5.2f, 32, 24}, {1, 1, 1, 0.8f}, Gradient(32, 24));
+         m.indices = {0, 1, 2, 0, 2, 3};
+         l.commands.push_back(Cmd(std::move(m)));
+     }},
     {"grey material",
      [](render::DrawList& l) {
          engine::Mesh m = Quad({3, 3, 32, 24}, {1, 0.5f, 0.2f, 1}, Gradient(32, 24));
@@ -102,7 +116,8 @@ TEST_P(QuadRasteriserMatchesSdl, WithinRounding) {
     SDL_DestroyRenderer(sw);
 
     render::QuadRasteriser quads;
-    quads.Begin({static_cast<uint32_t*>(viaQuads.s->pixels), kW, kH, viaQuads.s->pitch / 4}, kBackground);
+    quads.Begin({static_cast<uint32_t*>(viaQuads.s->pixels), kW, kH, viaQuads.s->pitch / 4});
+    quads.Clear(kBackground);
     for (auto& cmd : list.commands) ASSERT_TRUE(quads.Draw(cmd));
 
     int worst = 0;
@@ -115,16 +130,13 @@ TEST_P(QuadRasteriserMatchesSdl, WithinRounding) {
     EXPECT_LE(worst, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuadRasteriserMatchesSdl, ::testing::ValuesIn(kScenes), [](const auto& info) {
-    std::string n;
-    for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, QuadRasteriserMatchesSdl, ::testing::ValuesIn(kScenes), CaseName<::testing::TestParamInfo<Scene>>);
 
 TEST(QuadRasteriser, LeavesMeshesThatAreNotUprightQuadsUntouched) {
     Surface s;
     render::QuadRasteriser quads;
-    quads.Begin({static_cast<uint32_t*>(s.s->pixels), kW, kH, s.s->pitch / 4}, kBackground);
+    quads.Begin({static_cast<uint32_t*>(s.s->pixels), kW, kH, s.s->pitch / 4});
+    quads.Clear(kBackground);
     uint32_t bg = s.At(10, 10);
 
     engine::Mesh triangle = Quad({0, 0, 40, 40}, {1, 0, 0, 1});
@@ -136,5 +148,73 @@ TEST(QuadRasteriser, LeavesMeshesThatAreNotUprightQuadsUntouched) {
     for (auto* m : {&triangle, &turned, &hole}) EXPECT_FALSE(quads.Draw(Cmd(*m)));
     EXPECT_EQ(s.At(10, 10), bg);
 }
+
+// Which lists have a command that hides the whole frame, and which one.
+struct CoverCase {
+    const char* name;
+    void (*build)(render::DrawList&);
+    int expected;  // index of the last cover, -1 for none
+};
+
+// One colour, but for one texel when `odd` is given.
+engine::TexturePtr Solid(int w, int h, uint32_t rgba, int oddTexel = -1, uint32_t odd = 0) {
+    auto t = std::make_shared<engine::Texture>();
+    t->width = w;
+    t->height = h;
+    t->rgba.assign(static_cast<size_t>(w) * h, rgba);
+    if (oddTexel >= 0) t->rgba[oddTexel] = odd;
+    return t;
+}
+
+const CoverCase kCovers[] = {
+    {"nothing over the whole frame",
+     [](render::DrawList& l) { l.commands.push_back(Cmd(Quad({0, 0, 40, 30}, {1, 0, 0, 1}))); }, -1},
+    {"opaque fill larger than the frame",
+     [](render::DrawList& l) {
+         l.commands.push_back(Cmd(Quad({0, 0, 10, 10}, {1, 0, 0, 1})));
+         l.commands.push_back(Cmd(Quad({-6.5f, -4, kW + 12.f, kH + 9.f}, {0, 1, 0, 1})));
+         l.commands.push_back(Cmd(Quad({0, 0, 10, 10}, {0, 0, 1, 0.5f})));
+     },
+     1},
+    {"the last of two covers", [](render::DrawList& l) {
+         l.commands.push_back(Cmd(Quad({0, 0, kW, kH}, {1, 0, 0, 1})));
+         l.commands.push_back(Cmd(Quad({0, 0, kW, kH}, Color::White(), Solid(8, 8, 0xFF3366AAu))));
+     }, 1},
+    {"fill a shade short of opaque", [](render::DrawList& l) { l.commands.push_back(Cmd(Quad({0, 0, kW, kH}, {1, 0, 0, 0.99f}))); }, -1},
+    {"fill one pixel short", [](render::DrawList& l) { l.commands.push_back(Cmd(Quad({1, 0, kW, kH}, {1, 0, 0, 1}))); }, -1},
+    {"fill under a mask", [](render::DrawList& l) { l.commands.push_back(Cmd(Quad({0, 0, kW, kH}, {1, 0, 0, 1}), true, {0, 0, kW, kH - 2.f})); }, -1},
+    {"texture with one clear texel",
+     [](render::DrawList& l) {
+         l.commands.push_back(Cmd(Quad({0, 0, kW, kH}, Color::White(), Solid(8, 8, 0xFF3366AAu, 27, 0x003366AAu))));
+     },
+     -1},
+    {"opaque texture faded", [](render::DrawList& l) {
+         l.commands.push_back(Cmd(Quad({0, 0, kW, kH}, {1, 1, 1, 0.9f}, Solid(8, 8, 0xFF3366AAu))));
+     }, -1},
+    {"opaque texture tinted and grey", [](render::DrawList& l) {
+         engine::Mesh m = Quad({0, 0, kW, kH}, {0.5f, 0.2f, 1, 1}, Solid(8, 8, 0xFF3366AAu));
+         m.material = "grey";
+         l.commands.push_back(Cmd(std::move(m)));
+     }, 0},
+    {"hole material", [](render::DrawList& l) {
+         engine::Mesh m = Quad({0, 0, kW, kH}, {0, 0, 0, 1});
+         m.material = "hole";
+         l.commands.push_back(Cmd(std::move(m)));
+     }, -1},
+};
+
+class QuadRasteriserCover : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(QuadRasteriserCover, FindsTheLastCommandHidingTheFrame) {
+    render::DrawList list;
+    GetParam().build(list);
+    Surface s;
+    render::QuadRasteriser quads;
+    quads.Begin({static_cast<uint32_t*>(s.s->pixels), kW, kH, s.s->pitch / 4});
+    std::optional<size_t> cover = quads.LastCover(list);
+    EXPECT_EQ(cover ? static_cast<int>(*cover) : -1, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuadRasteriserCover, ::testing::ValuesIn(kCovers), CaseName<::testing::TestParamInfo<CoverCase>>);
 
 }  // namespace
