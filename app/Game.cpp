@@ -78,33 +78,43 @@ bool Game::Boot() {
 
 void Game::Step(float dt) { runtime_->Step(dt); }
 
-void Game::Advance(double seconds, float dt) {
+long Game::FramesIn(double seconds, float dt) {
     // Whole frames; a remainder under a frame still gets one frame.
-    long frames = std::max(1L, std::lround(seconds / dt));
-    if (seconds <= 0) frames = 0;
+    if (seconds <= 0) return 0;
+    return std::max(1L, std::lround(seconds / dt));
+}
+
+void Game::Advance(double seconds, float dt) {
+    const long frames = FramesIn(seconds, dt);
     for (long i = 0; i < frames; ++i) Step(dt);
 }
 
-bool Game::Tap(const std::string& path, float dt, std::string& error) {
+std::optional<engine::Vec2> Game::TapPoint(const std::string& path, std::string& error) {
     engine::Node* node = runtime_->Find(path);
     if (!node) {
         error = "no node at path " + path;
-        return false;
+        return std::nullopt;
     }
     if (!node->activeInHierarchy()) {
         error = "node is not on screen (inactive): " + path;
-        return false;
+        return std::nullopt;
     }
     auto c = node->GetWorldCorners();
     engine::Vec2 centre = (c[0] + c[2]) * 0.5f;
     const auto& screen = runtime_->screen();
     if (centre.x < 0 || centre.y < 0 || centre.x > screen.width || centre.y > screen.height) {
         error = "node is not on screen: " + path;
-        return false;
+        return std::nullopt;
     }
-    runtime_->input().Queue({engine::PointerEvent::Kind::Down, centre, 0});
+    return centre;
+}
+
+bool Game::Tap(const std::string& path, float dt, std::string& error) {
+    auto centre = TapPoint(path, error);
+    if (!centre) return false;
+    runtime_->input().Queue({engine::PointerEvent::Kind::Down, *centre, 0});
     Step(dt);
-    runtime_->input().Queue({engine::PointerEvent::Kind::Up, centre, 0});
+    runtime_->input().Queue({engine::PointerEvent::Kind::Up, *centre, 0});
     Step(dt);
     return true;
 }

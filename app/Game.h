@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Math.h"
 #include "platform/host/SimHost.h"
 #include "platform/render/Renderer.h"
 
@@ -40,11 +42,17 @@ public:
     void Step(float dt);
     // Steps whole frames of `dt` until `seconds` of game time have passed.
     void Advance(double seconds, float dt);
+    // The frames of `dt` that `seconds` take: whole frames, at least one for
+    // any time above zero.
+    static long FramesIn(double seconds, float dt);
 
     // Presses and releases the pointer at the centre of the node's on-screen
     // rect, one frame apart, through the event system. False with `error`
     // when the path is missing or the node is not on screen.
     bool Tap(const std::string& path, float dt, std::string& error);
+    // Nullable: none with `error` when the path is missing or the node is not
+    // on screen; else the centre of its on-screen rect (origin bottom-left).
+    std::optional<engine::Vec2> TapPoint(const std::string& path, std::string& error);
     bool Screenshot(const std::filesystem::path& file);
     void SetFocus(bool hasFocus);
 

@@ -40,6 +40,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
             if (arg.empty()) return fail("tap needs a node path");
             c.kind = ScriptCommand::Kind::Tap;
             c.argument = arg;
+        } else if (verb == "type") {
+            if (arg.empty()) return fail("type needs a text");
+            c.kind = ScriptCommand::Kind::Type;
+            c.argument = arg;
         } else if (verb == "wait") {
             double s = 0;
             if (!ParseSeconds(arg, s)) return fail("wait needs a number of seconds from 0 to 86400");

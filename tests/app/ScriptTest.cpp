@@ -10,23 +10,25 @@ namespace {
 TEST(ScriptTest, ParsesEveryCommand) {
     std::string error;
     auto s = app::ParseScript("# demo\n\ntap CanvasRoot/Canvas/Main/down/dressBtn\nwait 1.5\r\nfocus lost\n"
-                              "focus gained\nscreenshot a.png\nquit\n",
+                              "focus gained\nscreenshot a.png\nquit\ntype Mira Rose \n",
                               error);
     ASSERT_TRUE(s) << error;
-    ASSERT_EQ(s->size(), 6u);
+    ASSERT_EQ(s->size(), 7u);
     EXPECT_EQ((*s)[0].argument, "CanvasRoot/Canvas/Main/down/dressBtn");
     EXPECT_DOUBLE_EQ((*s)[1].seconds, 1.5);
     EXPECT_FALSE((*s)[2].focus);
     EXPECT_TRUE((*s)[3].focus);
     EXPECT_EQ((*s)[4].argument, "a.png");
     EXPECT_EQ((*s)[5].kind, app::ScriptCommand::Kind::Quit);
+    EXPECT_EQ((*s)[6].kind, app::ScriptCommand::Kind::Type);
+    EXPECT_EQ((*s)[6].argument, "Mira Rose");
 }
 
 TEST(ScriptTest, BadLinesNameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"jump 3", "unknown command"}, {"wait", "wait needs"},       {"wait -1", "wait needs"},
         {"wait 2s", "wait needs"},     {"focus maybe", "focus takes"}, {"tap", "tap needs"},
-        {"screenshot", "screenshot needs"}, {"quit now", "quit takes"},
+        {"screenshot", "screenshot needs"}, {"quit now", "quit takes"}, {"type", "type needs"},
         // Not finite, or so long the frame count would overflow.
         {"wait nan", "wait needs"}, {"wait inf", "wait needs"}, {"wait 1e300", "wait needs"}, {"wait 86401", "wait needs"},
     };
