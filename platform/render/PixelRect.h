@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Math.h"
 
@@ -13,6 +14,14 @@ struct PixelRect {
     PixelRect Intersect(PixelRect o) const {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
+};
+
+// ARGB8888 pixels drawn into, rows from the top.
+struct PixelTarget {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int pitch = 0;  // words per row
+    uint32_t* Row(int y) const { return pixels + static_cast<size_t>(y) * pitch; }
 };
 
 // The whole pixels a clip rect (screen pixels, origin bottom-left) touches;

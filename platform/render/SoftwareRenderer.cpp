@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/QuadRasteriser.h"
+#include "platform/render/MeshRasteriser.h"
 #include "platform/render/SdlDrawer.h"
 #include "platform/render/TtfTextBackend.h"
 
@@ -65,7 +65,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
-    QuadRasteriser quads_;
+    MeshRasteriser quads_;
 };
 
 class SdlRenderer final : public Renderer {
