@@ -55,7 +55,9 @@ BENCHMARK(BM_BundleOpenAndSpriteCold)->Unit(benchmark::kMicrosecond);
 
 void BM_BundleSpriteWarm(benchmark::State& state) {
     engine::BundleCache cache(StreamingDir());
-    if (!cache.Load<engine::Sprite>("thumb/Hair", "71000050")) {
+    // Held, as the view showing it would: a picture nobody holds is not kept.
+    const auto shown = cache.Load<engine::Sprite>("thumb/Hair", "71000050");
+    if (!shown) {
         state.SkipWithError("sprite not found in the bundle");
         return;
     }

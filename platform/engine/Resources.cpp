@@ -48,22 +48,22 @@ TemplateData Resources::LoadTemplate(const std::string& path) {
 }
 
 SpritePtr Resources::LoadSprite(const std::string& path) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    SpritePtr sprite;
-    // A file that does not decode is logged by the decoder, naming the file.
-    if (auto file = FindFile(path, {".png"})) {
-        if (auto texture = LoadImageFile(file->string())) sprite = MakeSprite(texture, path);
-    } else {
-        LogWarning("sprite not found: " + path);
-    }
-    sprites_[path] = sprite;
-    return sprite;
+    return sprites_.Get(path, [&]() -> SpritePtr {
+        // A file that does not decode is logged by the decoder, naming the file.
+        auto file = FindFile(path, {".png"});
+        if (!file) {
+            LogWarning("sprite not found: " + path);
+            return nullptr;
+        }
+        auto texture = LoadImageFile(file->string());
+        return texture ? MakeSprite(texture, path) : nullptr;
+    });
 }
 
 void Resources::ClearCache() {
     texts_.clear();
     templates_.clear();
-    sprites_.clear();
+    sprites_.Clear();
 }
 
 }  // namespace engine

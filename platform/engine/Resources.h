@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/InUseCache.h"
 #include "platform/engine/Texture.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ public:
     TemplateData LoadTemplate(const std::string& path);
     // Nullable: none when missing. Tries the given extensions in order.
     std::optional<std::filesystem::path> FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
-    // A PNG under the roots as one sprite ("ui/toast_bg"), cached.
-    // Nullable: null when missing or unreadable.
+    // A PNG under the roots as one sprite ("ui/toast_bg"), the same one while
+    // anyone holds it. Nullable: null when missing or unreadable.
     SpritePtr LoadSprite(const std::string& path);
     void ClearCache();
 
@@ -39,7 +40,7 @@ private:
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::optional<std::string>> texts_;
     std::map<std::string, TemplateData> templates_;
-    std::map<std::string, SpritePtr> sprites_;
+    InUseCache<Sprite> sprites_;
 };
 
 }  // namespace engine

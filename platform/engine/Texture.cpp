@@ -40,19 +40,31 @@ TexturePtr FromSurface(SDL_Surface* loaded, const std::string& name) {
         LogWarning("cannot decode image " + name + ": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
     auto t = std::make_shared<Texture>();
     t->name = name;
-    t->width = rgba->w;
-    t->height = rgba->h;
-    t->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&t->rgba[static_cast<size_t>(y) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return t;
+    t->width = loaded->w;
+    t->height = loaded->h;
+    t->rgba.resize(static_cast<size_t>(loaded->w) * loaded->h);
+    // Straight into the texture: a big picture would otherwise be held three
+    // times over (decoded, converted, copied) for a moment.
+    bool done = false;
+    if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && SDL_LockSurface(loaded) == 0) {
+        done = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                 SDL_PIXELFORMAT_RGBA32, t->rgba.data(), loaded->w * 4) == 0;
+        SDL_UnlockSurface(loaded);
+    }
+    if (!done) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba) {
+            for (int y = 0; y < rgba->h; ++y)
+                std::memcpy(&t->rgba[static_cast<size_t>(y) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                            static_cast<size_t>(rgba->w) * 4);
+            SDL_FreeSurface(rgba);
+            done = true;
+        }
+    }
+    SDL_FreeSurface(loaded);
+    return done ? t : nullptr;
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::string_view Bundle::BytesOf(const BundleIndexEntry& entry) const {
 }
 
 TexturePtr Bundle::LoadTexture(const std::string& asset) {
-    return Memo(textures_, asset, [&]() -> TexturePtr {
+    return textures_.Get(asset, [&]() -> TexturePtr {
         const auto* entry = Find(asset, BundleEntryKind::Picture);
         if (!entry) return nullptr;
         auto bytes = BytesOf(*entry);
@@ -66,7 +66,7 @@ TexturePtr Bundle::LoadTexture(const std::string& asset) {
 }
 
 SpritePtr Bundle::LoadSprite(const std::string& asset) {
-    return Memo(sprites_, asset, [&]() -> SpritePtr {
+    return sprites_.Get(asset, [&]() -> SpritePtr {
         auto texture = LoadTexture(asset);
         return texture ? MakeSprite(texture, asset) : nullptr;
     });

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/InUseCache.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/bundles/BundleFormat.h"
@@ -14,9 +15,10 @@
 
 namespace engine {
 
-// One open bundle file. Assets are loaded by name on first request and kept
-// by the bundle until it is closed; callers hold their own shared pointers,
-// so assets outlive the bundle.
+// One open bundle file. Assets are loaded by name on first request; callers
+// hold their own shared pointers, so assets outlive the bundle. Pictures are
+// kept only while someone holds them (decoded again when asked again); the
+// small text assets and sounds stay with the bundle until it is closed.
 class Bundle {
 public:
     // Nullable: null (logged) when the file is missing or not a bundle.
@@ -60,8 +62,8 @@ private:
     std::string name_;
     std::string bytes_;
     std::map<Key, BundleIndexEntry> index_;
-    std::map<std::string, TexturePtr> textures_;
-    std::map<std::string, SpritePtr> sprites_;
+    InUseCache<Texture> textures_;
+    InUseCache<Sprite> sprites_;
     std::map<std::string, SkeletonDataAssetPtr> skeletons_;
     std::map<std::string, MaterialAssetPtr> materials_;
     std::map<std::string, AudioClipPtr> clips_;

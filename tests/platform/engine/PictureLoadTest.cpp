@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/bundles/Bundle.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+// PNG bytes of a 3x2 picture with the given surface format: one red, one
+// green and one blue pixel per row.
+std::vector<uint8_t> Png(Uint32 format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, SDL_BITSPERPIXEL(format), format);
+    if (!s) return {};
+    if (SDL_ISPIXELFORMAT_INDEXED(format)) {
+        SDL_Color colours[3] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+        SDL_SetPaletteColors(s->format->palette, colours, 0, 3);
+    }
+    const Uint32 rgb[3] = {SDL_MapRGB(s->format, 255, 0, 0), SDL_MapRGB(s->format, 0, 255, 0), SDL_MapRGB(s->format, 0, 0, 255)};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            SDL_Rect r{x, y, 1, 1};
+            SDL_FillRect(s, &r, rgb[x]);
+        }
+    std::vector<uint8_t> bytes;
+    std::string file = testing::TempDir() + "/picture-load-" + std::to_string(format) + ".png";
+    if (IMG_SavePNG(s, file.c_str()) == 0)
+        if (auto text = engine::AtomicFile::Read(file)) bytes.assign(text->begin(), text->end());
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+TEST(PictureDecodeTest, EveryPngLayoutDecodesToTheSameOpaquePixels) {
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        auto bytes = Png(format);
+        ASSERT_FALSE(bytes.empty());
+        auto t = engine::DecodeImage(bytes, "p");
+        ASSERT_TRUE(t);
+        ASSERT_EQ(t->width, 3);
+        ASSERT_EQ(t->height, 2);
+        for (int y = 0; y < 2; ++y) {
+            EXPECT_EQ(t->At(0, y), engine::PackRGBA(255, 0, 0, 255));
+            EXPECT_EQ(t->At(1, y), engine::PackRGBA(0, 255, 0, 255));
+            EXPECT_EQ(t->At(2, y), engine::PackRGBA(0, 0, 255, 255));
+        }
+    }
+}
+
+// The two places pictures come from, the content folders and open bundles,
+// keep a picture only while someone holds it.
+struct PictureSource {
+    const char* name;
+    std::function<engine::SpritePtr(const std::string&)> load;
+};
+
+class PictureCacheTest : public ::testing::Test {
+protected:
+    PictureCacheTest() {
+        auto png = Png(SDL_PIXELFORMAT_RGBA32);
+        engine::AtomicFile::Write(dir.path() / "ui/dot.png", std::string(png.begin(), png.end()));
+        resources.AddRoot(dir.path());
+        bundle = engine::Bundle::FromBytes(
+            engine::BundleFormat::Encode({{"ui/dot", engine::BundleEntryKind::Picture, std::string(png.begin(), png.end())}}), "b");
+    }
+    std::vector<PictureSource> Sources() {
+        return {{"resources", [this](const std::string& n) { return resources.LoadSprite(n); }},
+                {"bundle", [this](const std::string& n) { return bundle->LoadSprite(n); }}};
+    }
+    testing_support::TempDir dir;
+    engine::Resources resources;
+    engine::BundlePtr bundle;
+    engine::LogCapture logs;
+};
+
+TEST_F(PictureCacheTest, AHeldPictureIsSharedAndAReleasedOneIsFreedAndLoadsAgain) {
+    ASSERT_TRUE(bundle);
+    for (const auto& source : Sources()) {
+        SCOPED_TRACE(source.name);
+        auto first = source.load("ui/dot");
+        ASSERT_TRUE(first);
+        EXPECT_EQ(source.load("ui/dot"), first);
+        EXPECT_EQ(source.load("ui/dot")->texture, first->texture);
+        std::weak_ptr<const engine::Texture> pixels = first->texture;
+        first.reset();
+        EXPECT_TRUE(pixels.expired()) << "nobody holds it, yet its pixels stay";
+        auto again = source.load("ui/dot");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->texture->At(2, 1), engine::PackRGBA(0, 0, 255, 255));
+    }
+}
+
+TEST_F(PictureCacheTest, AMissingPictureIsLookedUpAndLoggedOnce) {
+    EXPECT_FALSE(resources.LoadSprite("ui/none"));
+    EXPECT_FALSE(resources.LoadSprite("ui/none"));
+    EXPECT_EQ(logs.Count("sprite not found: ui/none"), 1);
+    EXPECT_FALSE(bundle->LoadSprite("ui/none"));
+}
+
+}  // namespace
