@@ -58,8 +58,8 @@ std::string Script() {
 // The game in a child process, its standard output read line by line.
 class Child {
 public:
-    // stderr goes to `errFile`.
-    Child(const std::vector<std::string>& args, const fs::path& errFile) {
+    // stderr goes to `errFile`; photos go to `gallery` when one is given.
+    Child(const std::vector<std::string>& args, const fs::path& errFile, const fs::path& gallery = {}) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -69,6 +69,7 @@ public:
             if (err >= 0) ::dup2(err, STDERR_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
+            if (!gallery.empty()) ::setenv("XDG_PICTURES_DIR", gallery.c_str(), 1);
             std::vector<char*> argv;
             std::string program = kGame.string();
             argv.push_back(program.data());
@@ -139,6 +140,24 @@ Totals ReadTotals(const fs::path& dir) {
     return t;
 }
 
+// The bought one-time products, as the global save and the store's account hold them.
+struct Purchases {
+    std::vector<std::string> saved, account;
+};
+
+Purchases ReadPurchases(const fs::path& dir) {
+    Purchases p;
+    auto strings = [](const nlohmann::json& list, std::vector<std::string>& out) {
+        if (!list.is_array()) return;
+        for (const auto& id : list)
+            if (id.is_string()) out.push_back(id.get<std::string>());
+    };
+    auto doc = nlohmann::json::parse(ReadAll(dir / "GlobleData" / "GlobleData.es3"), nullptr, false);
+    if (doc.is_object() && doc.contains("Orvik_IAPUnlockData")) strings(doc["Orvik_IAPUnlockData"]["v"], p.saved);
+    strings(nlohmann::json::parse(ReadAll(dir / "SimStore" / "account.json"), nullptr, false), p.account);
+    return p;
+}
+
 TEST(KillRestartTest, NothingConfirmedIsLostWhenTheGameIsKilled) {
     testing_support::TempDir data, work;
     ASSERT_TRUE(fs::exists(kGame)) << kGame;
@@ -193,6 +212,46 @@ TEST(KillRestartTest, NothingConfirmedIsLostWhenTheGameIsKilled) {
     EXPECT_EQ(after.hearts, confirmed.hearts);
     EXPECT_EQ(after.tickets, confirmed.tickets);
     EXPECT_GE(after.loginDays, confirmed.loginDays);
+}
+
+// The player's road up to the shop, killed right after the clothes bundle
+// is bought: the purchase is kept, in the save and in the store's account,
+// and a later start still has it.
+TEST(KillRestartTest, APurchaseConfirmedBeforeTheKillIsKept) {
+    testing_support::TempDir data, work;
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    const std::string bought = "08k-shop-bundle-bought.png";
+    std::string demo = ReadAll(fs::path(QUEN_CONTENT_DIR) / "demo.txt");
+    const size_t at = demo.find("screenshot " + bought);
+    ASSERT_NE(at, std::string::npos) << "the demo no longer buys the bundle";
+    demo = demo.substr(0, demo.find('\n', at) + 1) + "wait 60\n";
+    const fs::path script = work.path() / "road.txt";
+    ASSERT_TRUE(engine::AtomicFile::Write(script, demo));
+
+    {
+        Child child({"--headless", "--data", data.path().string(), "--script", script.string()}, work.path() / "stderr.txt",
+                    work.path() / "photos");
+        for (;;) {
+            auto line = child.ReadLine();
+            ASSERT_TRUE(line) << "the game ended before the purchase\n" << ReadAll(work.path() / "stderr.txt");
+            if (line->starts_with("screenshot ") && line->ends_with(bought)) break;
+        }
+        child.Kill();
+    }
+    ExpectFilesSound(data.path(), "killed after the purchase");
+    const std::vector<std::string> bundle = {"unlock_50_clothing"};
+    EXPECT_EQ(ReadPurchases(data.path()).saved, bundle);
+    EXPECT_EQ(ReadPurchases(data.path()).account, bundle);
+
+    Child last({"--headless", "--data", data.path().string(), "--seconds", "0.5"}, work.path() / "stderr.txt",
+               work.path() / "photos");
+    while (last.ReadLine()) {
+    }
+    const int status = last.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ExpectFilesSound(data.path(), "after a clean start");
+    EXPECT_EQ(ReadPurchases(data.path()).saved, bundle);
+    EXPECT_EQ(ReadPurchases(data.path()).account, bundle);
 }
 
 }  // namespace
