@@ -68,8 +68,8 @@ void Game::SetRenderer(std::unique_ptr<render::Renderer> renderer) {
 }
 
 bool Game::Boot() {
-    // The game's purchases go to the simulated store: a dialog in the window, scripted outcomes headless.
-    TZ::PayController::Instance().Init(std::make_unique<SimStore>(config_.render == GameConfig::Render::External));
+    // The game's purchases go to the simulated store: a dialog in the window, scripted outcomes otherwise.
+    TZ::PayController::Instance().Init(std::make_unique<SimStore>(config_.storeDialog));
     if (!runtime_->LoadScene(config_.scene)) return false;
     // --gm shows the debug entry, whatever the scene says.
     if (auto* launcher = TZ::GameLanuch::instance.get(); launcher && config_.gm) launcher->isGM = true;

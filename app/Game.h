@@ -28,6 +28,9 @@ struct GameConfig {
     bool gm = false;
     enum class Render { Offscreen, Null, External } render = Render::Offscreen;
     std::string scene = "Scenes/Launch";
+    // Purchases are confirmed in a dialog on screen; off, they take the
+    // store's scripted outcome.
+    bool storeDialog = false;
 };
 
 // The whole game on one runtime: what main() runs in a window or headless,

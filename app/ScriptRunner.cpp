@@ -82,4 +82,14 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
     return true;
 }
 
+int PlayScript(Game& game, const std::filesystem::path& dataDir, const std::vector<ScriptCommand>& script, ScriptInput input) {
+    const auto shots = dataDir / "screenshots";
+    std::printf("screenshots go to %s\n", shots.string().c_str());
+    ScriptRunner runner(game, shots, kScriptDt, std::move(input));
+    std::string error;
+    if (runner.Run(script, error)) return 0;
+    std::fprintf(stderr, "quenbrook: %s\n", error.c_str());
+    return 1;
+}
+
 }  // namespace app

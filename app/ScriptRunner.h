@@ -22,6 +22,9 @@ struct ScriptInput {
     std::function<void(const std::string& text)> type;
 };
 
+// The frame time scripts play at.
+inline constexpr float kScriptDt = 1.f / 60.f;
+
 // Plays script commands on a game with a fixed frame time. Relative
 // screenshot files go into `shotDir`.
 class ScriptRunner {
@@ -37,5 +40,11 @@ private:
     float dt_;
     ScriptInput input_;
 };
+
+// A --script run: plays `script` on `game` at kScriptDt, screenshots under
+// `dataDir`/screenshots (printed first). The exit code: 0, or 1 with the
+// failing line on stderr.
+int PlayScript(Game& game, const std::filesystem::path& dataDir, const std::vector<ScriptCommand>& script,
+               ScriptInput input = {});
 
 }  // namespace app

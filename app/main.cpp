@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     config.gm = options->gm;
     if (options->seed) config.seed = *options->seed;
     config.render = options->headless ? app::GameConfig::Render::Offscreen : app::GameConfig::Render::External;
+    // A script plays the window without a hand to answer the store's dialog.
+    config.storeDialog = !options->headless && script.empty();
     int code = 0;
     {
         app::Game game(config);
@@ -54,18 +56,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quenbrook: the launch scene is missing\n");
             return 1;
         }
-        constexpr float kFixedDt = 1.f / 60.f;
         if (options->headless) {
-            if (!script.empty()) {
-                auto shots = options->dataDir / "screenshots";
-                std::printf("screenshots go to %s\n", shots.string().c_str());
-                app::ScriptRunner runner(game, shots, kFixedDt);
-                if (!runner.Run(script, error)) {
-                    std::fprintf(stderr, "quenbrook: %s\n", error.c_str());
-                    code = 1;
-                }
-            }
-            if (options->seconds) game.Advance(*options->seconds, kFixedDt);
+            if (!script.empty()) code = app::PlayScript(game, options->dataDir, script);
+            if (options->seconds) game.Advance(*options->seconds, app::kScriptDt);
         } else {
             // Links open in the desktop's browser; headless runs only record them.
             game.host().SetHandler("OpenURL", [](const std::vector<host::Value>& args) {
@@ -73,7 +66,7 @@ int main(int argc, char** argv) {
                     if (auto* url = std::get_if<std::string>(&args[0])) TZ::DesktopUrlOpener::Open(*url);
                 return host::Value{};
             });
-            code = app::RunWindow(game, *options);
+            code = app::RunWindow(game, *options, script);
         }
     }
     SDL_Quit();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <set>
 
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -22,19 +21,13 @@
 #include "platform/engine/Texture.h"
 #include "sdk/controllers/PayController.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::CoarseColours;
 using testing_support::GameHarness;
-
-// Distinct colours over a coarse grid: a flat picture has one.
-size_t CoarseColours(const engine::Texture& t) {
-    std::set<uint32_t> seen;
-    for (int y = 0; y < t.height; y += 16)
-        for (int x = 0; x < t.width; x += 16) seen.insert(t.At(x, y) & 0xF0F0F0u);
-    return seen.size();
-}
 
 bool Shown(const GameHarness& h, const std::string& panel) {
     for (const char* layer : {"CanvasRoot/Canvas/", "CanvasRoot/CanvasWindows/"})

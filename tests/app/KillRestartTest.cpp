@@ -1,23 +1,20 @@
 // The game killed outright (SIGKILL) at fixed points of a scripted run, then
 // started again on the same data folder: the save files still parse, nothing
 // is set aside as unreadable, and everything the run had confirmed is there.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AtomicFile.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -55,63 +52,11 @@ std::string Script() {
     return s + "wait 60\n";
 }
 
-// The game in a child process, its standard output read line by line.
-class Child {
+// The game in a child process; photos go to `gallery` when one is given.
+class Child : public testing_support::ChildProcess {
 public:
-    // stderr goes to `errFile`; photos go to `gallery` when one is given.
-    Child(const std::vector<std::string>& args, const fs::path& errFile, const fs::path& gallery = {}) {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
-            int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (err >= 0) ::dup2(err, STDERR_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            if (!gallery.empty()) ::setenv("XDG_PICTURES_DIR", gallery.c_str(), 1);
-            std::vector<char*> argv;
-            std::string program = kGame.string();
-            argv.push_back(program.data());
-            std::vector<std::string> copy = args;
-            for (auto& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out_ = ::fdopen(fds[0], "r");
-    }
-    ~Child() {
-        if (pid_ > 0 && !reaped_) Kill();
-        if (out_) std::fclose(out_);
-    }
-    // Nullable: none at the end of the output.
-    std::optional<std::string> ReadLine() {
-        char* line = nullptr;
-        size_t cap = 0;
-        ssize_t n = out_ ? ::getline(&line, &cap, out_) : -1;
-        std::optional<std::string> text;
-        if (n >= 0) text = std::string(line, n > 0 && line[n - 1] == '\n' ? n - 1 : n);
-        std::free(line);
-        return text;
-    }
-    void Kill() {
-        ::kill(pid_, SIGKILL);
-        Wait();
-    }
-    // The exit status as waitpid gives it.
-    int Wait() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        reaped_ = true;
-        return status;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* out_ = nullptr;
-    bool reaped_ = false;
+    Child(const std::vector<std::string>& args, const fs::path& errFile, const fs::path& gallery = {})
+        : ChildProcess(kGame, args, errFile, gallery.empty() ? std::map<std::string, std::string>{} : std::map<std::string, std::string>{{"XDG_PICTURES_DIR", gallery.string()}}) {}
 };
 
 std::string ReadAll(const fs::path& file) { return engine::AtomicFile::Read(file).value_or(""); }
