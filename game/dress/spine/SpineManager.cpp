@@ -81,13 +81,16 @@ skeleton::SkeletonDataAssetPtr SpineManager::LoadGroupSkeleton(const std::string
         TZ::ILoader* current = TZ::LoaderManager::Instance().loader();
         return current ? current->GetGroupAssetsFromAB<engine::Sprite>(group, picture) : nullptr;
     };
-    return std::make_shared<skeleton::SkeletonDataAsset>(group, text->text, std::move(pictures));
+    // Named by its file, for the line a skeleton that does not parse logs.
+    return std::make_shared<skeleton::SkeletonDataAsset>(group + "/" + ConstClass::DefaultSpineName, text->text, std::move(pictures));
 }
 
 skeleton::SkeletonDataPtr SpineManager::GetItemData(const std::string& path) {
     auto it = skeletonDict.find(path);
     if (it == skeletonDict.end()) it = skeletonDict.emplace(path, LoadGroupSkeleton(path)).first;
-    skeleton::SkeletonDataPtr data = it->second ? it->second->GetSkeletonData(true) : nullptr;
+    // A piece that is there but does not parse logs its file in every run;
+    // one that is not there at all is only a debug line.
+    skeleton::SkeletonDataPtr data = it->second ? it->second->GetSkeletonData() : nullptr;
     if (!data) {
         TZ::GameLanuch* launcher = TZ::GameLanuch::instance.get();
         if (launcher && launcher->isDebug) engine::LogError("spine not find:" + path);

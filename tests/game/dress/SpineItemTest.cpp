@@ -96,6 +96,17 @@ TEST_F(SpineItemTest, AMissingItemLogsOnlyInDebugRuns) {
     EXPECT_TRUE(game->logs().Contains(engine::LogLevel::Error, "spine not find:9999"));
 }
 
+TEST_F(SpineItemTest, AnItemThatDoesNotParseLogsItsFileOnceOutsideDebugRuns) {
+    auto role = MakeCharacter();
+    role->WearOn("2001");
+    role->WearOn("9998");
+    role->WearOn("9998");
+    EXPECT_EQ(game->logs().Count("9998/orvik_SkeletonData"), 1);
+    EXPECT_TRUE(game->logs().Contains(engine::LogLevel::Error, "9998/orvik_SkeletonData"));
+    EXPECT_FALSE(role->SaveData.contains("9998"));
+    EXPECT_EQ(Shows(*role, "dress_body"), "dress_body_2001");
+}
+
 TEST_F(SpineItemTest, ACoatEmptiesTheArmsOneFrameLaterAndTakingItOffPutsThemBack) {
     auto role = MakeCharacter();
     role->WearOn("3001");

@@ -61,6 +61,7 @@ const std::map<std::string, std::string>& TinyRigGroups() {
         g["2001"] = ItemJson("2001", {"dress_body", "dress_armR_down", "dress_armR_up", "dress_armL_up", "dress_armL_down"});
         g["2002"] = ItemJson("2002", {"dress_body", "dress_armR_up"});
         g["3001"] = ItemJson("3001", {"coat_body"});
+        g["9998"] = R"({"name": "9998", "bones": [)";  // cut short: does not parse
         g["5001"] = ItemJson("5001", {"lsts_body", "lsts_armR_up", "lsts_armR_down", "lsts_armL_up", "lsts_armL_down"});
         // "wings" is not a slot of the body; "ghost" names an attachment its skin lacks.
         g["4001"] = R"({"name": "4001", "bones": [{"name": "root"}],

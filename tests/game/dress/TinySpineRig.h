@@ -12,7 +12,8 @@ namespace dress_test {
 // "handR4", "handL2" to "handL4" and "hairback_colour".
 //   1001 hair (+ 1001b back hair), 2001 dress with four arms, 2002 dress
 //   with one arm, 3001 coat, 4001 skirt (one slot the body lacks, one
-//   attachment its skin lacks), 5001 long-sleeve top with four arms.
+//   attachment its skin lacks), 5001 long-sleeve top with four arms, 9998
+//   a file cut short that does not parse.
 const std::map<std::string, std::string>& TinyRigGroups();
 
 // A loader that hands out the tiny rig's skeleton data (pictures: solid
