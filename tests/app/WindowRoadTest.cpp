@@ -46,7 +46,8 @@ TEST(WindowRoadTest, TheDemoPlaysToItsEndInTheWindowAndEveryScreenshotIsDrawn) {
     int status = 0;
     {
         ChildProcess game(kGame, {"--data", data.path().string(), "--script", demo.string()}, work.path() / "stderr.txt",
-                          {{"DISPLAY", ":" + *number}, {"SDL_VIDEODRIVER", ""}, {"XDG_PICTURES_DIR", (work.path() / "photos").string()}});
+                          {{"DISPLAY", ":" + *number}, {"SDL_VIDEODRIVER", "x11"}, {"WAYLAND_DISPLAY", ""},
+                           {"XDG_PICTURES_DIR", (work.path() / "photos").string()}});
         while (auto line = game.ReadLine())
             if (line->starts_with("screenshot ")) shots.push_back(line->substr(11));
         status = game.Wait();
