@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,81 @@ TEST(KillRestartTest, APurchaseConfirmedBeforeTheKillIsKept) {
     ExpectFilesSound(data.path(), "after a clean start");
     EXPECT_EQ(ReadPurchases(data.path()).saved, bundle);
     EXPECT_EQ(ReadPurchases(data.path()).account, bundle);
+}
+
+// What the road has stored: the totals, the unlocked dresses, the saved
+// works, the bought products and the claimed sign-in days.
+struct RoadSave {
+    // A first start's, before anything is stored.
+    int gold = 800, hearts = 0, unlocks = 0, works = 0, purchases = 0, signDays = 0;
+    bool operator==(const RoadSave&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoadSave& r) {
+    return out << "gold " << r.gold << ", hearts " << r.hearts << ", unlocks " << r.unlocks << ", works " << r.works
+               << ", purchases " << r.purchases << ", sign-in days " << r.signDays;
+}
+
+RoadSave ReadRoadSave(const fs::path& dir) {
+    RoadSave r;
+    auto doc = nlohmann::json::parse(ReadAll(dir / "GlobleData" / "GlobleData.es3"), nullptr, false);
+    auto value = [&](const char* key) { return doc.is_object() && doc.contains(key) ? doc[key]["v"] : nlohmann::json(); };
+    if (value("Orvik_GoldNum").is_number()) r.gold = value("Orvik_GoldNum").get<int>();
+    if (value("Orvik_HeartNum").is_number()) r.hearts = value("Orvik_HeartNum").get<int>();
+    for (const auto& entry : value("Orvik_UnLockDressData"))
+        if (entry.is_array() && entry.size() == 2 && entry[1].is_array()) r.unlocks += static_cast<int>(entry[1].size());
+    r.purchases = static_cast<int>(ReadPurchases(dir).saved.size());
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir / "ZafirelData", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) ++r.works;
+    auto settings = nlohmann::json::parse(ReadAll(dir / "settings.json"), nullptr, false);
+    if (settings.is_object() && settings.contains("ReceiveData") && settings["ReceiveData"]["v"].is_string()) {
+        const std::string days = settings["ReceiveData"]["v"].get<std::string>();
+        if (!days.empty()) r.signDays = 1 + static_cast<int>(std::count(days.begin(), days.end(), ','));
+    }
+    return r;
+}
+
+// The whole player's road killed at seeded points, each on a fresh folder:
+// after the kill every file parses and nothing is set aside, and a start
+// again keeps everything that was stored before the kill.
+TEST(KillRestartTest, TheRoadKilledAtSeededPointsStartsAgainWithAllItHadStored) {
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    const fs::path demo = fs::path(QUEN_CONTENT_DIR) / "demo.txt";
+    const std::string text = ReadAll(demo);
+    int shots = 0;
+    for (size_t at = text.find("\nscreenshot "); at != std::string::npos; at = text.find("\nscreenshot ", at + 1)) ++shots;
+    ASSERT_GT(shots, 10);
+    std::mt19937 seeded(32);
+    std::uniform_int_distribution<int> point(1, shots - 1);
+    for (int run = 0; run < 3; ++run) {
+        const int killAfter = point(seeded);
+        const std::string when = "killed after screenshot " + std::to_string(killAfter);
+        testing_support::TempDir data, work;
+        {
+            Child child({"--headless", "--data", data.path().string(), "--script", demo.string()}, work.path() / "stderr.txt",
+                        work.path() / "photos");
+            int seen = 0;
+            while (seen < killAfter) {
+                auto line = child.ReadLine();
+                ASSERT_TRUE(line) << when << ": the game ended early\n" << ReadAll(work.path() / "stderr.txt");
+                if (line->starts_with("screenshot ")) ++seen;
+            }
+            child.Kill();
+        }
+        ExpectFilesSound(data.path(), when);
+        const RoadSave stored = ReadRoadSave(data.path());
+
+        Child again({"--headless", "--data", data.path().string(), "--seconds", "0.5"}, work.path() / "stderr.txt",
+                    work.path() / "photos");
+        while (again.ReadLine()) {
+        }
+        const int status = again.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << when;
+        const std::string log = ReadAll(work.path() / "stderr.txt");
+        EXPECT_EQ(log.find("unreadable"), std::string::npos) << when << "\n" << log;
+        ExpectFilesSound(data.path(), when + ", then started again");
+        EXPECT_EQ(ReadRoadSave(data.path()), stored) << when;
+    }
 }
 
 }  // namespace
