@@ -11,10 +11,10 @@
 #include "app/AppOptions.h"
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
-#include "platform/engine/ui/Utf8.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/audio/MixerAudioBackend.h"
+#include "platform/engine/ui/Utf8.h"
 #include "platform/host/SimAdOverlay.h"
 #include "platform/render/SoftwareRenderer.h"
 

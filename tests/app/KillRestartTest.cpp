@@ -1,6 +1,7 @@
-// The game killed outright (SIGKILL) at fixed points of a scripted run, then
-// started again on the same data folder: the save files still parse, nothing
-// is set aside as unreadable, and everything the run had confirmed is there.
+// The game killed outright (SIGKILL) at fixed points of a scripted run and at
+// seeded points of the player's road, then started again on the same data
+// folder: the save files still parse, nothing is set aside as unreadable,
+// and everything the run had confirmed is there, purchases included.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
