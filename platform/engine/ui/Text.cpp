@@ -37,6 +37,17 @@ const TextLayout& Text::layout() const {
 float Text::preferredWidth() const { return LayoutFor(0).width; }
 float Text::preferredHeight() const { return layout().height; }
 
+int Text::DrawPixelSize(float exact, bool scaleMoving) {
+    int px = std::max(1, static_cast<int>(std::lround(exact)));
+    // Steps of at most a quarter: a moving run is drawn at most 1.25 times
+    // too big and scaled down, never blown up.
+    constexpr int kSmallest = 8;
+    if (!scaleMoving || px <= kSmallest) return px;
+    int step = kSmallest;
+    while (step < px) step = static_cast<int>(std::ceil(step * 1.25f));
+    return step;
+}
+
 void Text::Draw(DrawSink& sink, float alpha) {
     if (text_.empty() || alpha * color.a * tint().a <= 0.f) return;
     const TextLayout& lay = layout();
@@ -46,6 +57,8 @@ void Text::Draw(DrawSink& sink, float alpha) {
     float top = r.y + r.h - (r.h - lay.height) * vAlign;
     float scale = std::fabs(node()->lossyScale().y);
     if (scale <= 0) return;
+    const bool scaleMoving = drawnScale_ >= 0 && scale != drawnScale_;
+    drawnScale_ = scale;
     TextBackend& backend = TextBackend::Get();
     Color base = vertexColor();
 
@@ -58,7 +71,7 @@ void Text::Draw(DrawSink& sink, float alpha) {
         if (verticalOverflow == VerticalWrapMode::Truncate && r.y + r.h - (lineTop - line.height) > r.h + 0.5f) break;
         float x0 = r.x + (r.w - line.width) * hAlign;
         for (auto& run : line.runs) {
-            int px = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+            int px = DrawPixelSize(run.size * scale, scaleMoving);
             TexturePtr tex = backend.RenderRun(run.text, px);
             if (!tex) continue;
             float k = run.size / static_cast<float>(px);

@@ -33,8 +33,16 @@ public:
     // The lines as drawn at the current width.
     const TextLayout& layout() const;
 
+    // The font pixel size a run of `exact` pixels is drawn at. While the
+    // text's scale changes between drawings (a pop-in, a pulse) sizes snap up
+    // to a coarse ladder, so an animation reuses a few run pictures instead of
+    // leaving one per frame in the text cache; once the scale holds still the
+    // exact size is drawn again.
+    static int DrawPixelSize(float exact, bool scaleMoving);
+
 private:
     const TextLayout& LayoutFor(float maxWidth) const;
+    float drawnScale_ = -1;  // of the last drawing; -1 before the first
     std::string text_;
     struct Cache {
         std::string text;
