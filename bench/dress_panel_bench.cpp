@@ -2,59 +2,51 @@
 // switching a category tab, drawing one frame, and the cells a warm pool makes.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "app/Game.h"
+#include "bench/support/OffscreenGame.h"
 #include "framework/panels/OpenDressType.h"
 #include "framework/panels/PanelController.h"
 #include "game/dress/DressData.h"
 #include "game/dress/screen/DressItemPool.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Button.h"
 
 namespace {
 
-constexpr float kDt = 1.f / 60.f;
+using bench::kFrame;
+constexpr int kFullestTab = 8;  // the category with the most pieces in the grid
 
-struct DressGame {
-    DressGame() {
-        dataDir = std::filesystem::temp_directory_path() / ("quenbrook-bench-dress-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        app::GameConfig config;
-        config.dataDir = dataDir;
-        config.clock = std::make_shared<engine::FakeClock>(1767225600000, 0);
-        config.width = 1080;
-        config.height = 1920;
-        config.render = app::GameConfig::Render::Offscreen;
-        game = std::make_unique<app::Game>(config);
-        game->Boot();
-        game->Advance(0.5, kDt);
-    }
-    ~DressGame() {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
+struct DressGame : bench::OffscreenGame {
+    DressGame() : OffscreenGame("dress") {}
+    // The one game of this process, the dressing screen closed.
+    static DressGame& Shared() {
+        static DressGame g;
+        return g;
     }
     void Open() {
         TZ::PanelController::Instance().Open("DressPanel", {OpenDressType::PK});  // no loading cover
-        game->Step(kDt);
+        game->Step(kFrame);
     }
     void Close() {
         TZ::PanelController::Instance().Close("DressPanel");
-        game->Advance(0.5, kDt);
+        game->Advance(0.5, kFrame);
     }
-    std::filesystem::path dataDir;
-    std::unique_ptr<app::Game> game;
+    // Open and settled; left open for the benchmarks after.
+    void EnsureOpen() {
+        if (TZ::PanelController::Instance().Find("DressPanel")) return;
+        Open();
+        game->Advance(1, kFrame);
+    }
+    engine::Button* Tab(int big) {
+        engine::Node* n = game->runtime().Find("CanvasRoot/Canvas/DressPanel/TypeScroll/Viewport/Content/TypeItem" + std::to_string(big));
+        return n ? n->GetComponent<engine::Button>() : nullptr;
+    }
 };
 
 void BM_OpenDressPanel(benchmark::State& state) {
-    DressGame g;
+    DressGame& g = DressGame::Shared();
     for (auto _ : state) {
         g.Open();
         state.PauseTiming();
@@ -65,31 +57,37 @@ void BM_OpenDressPanel(benchmark::State& state) {
 BENCHMARK(BM_OpenDressPanel)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_SwitchTab(benchmark::State& state) {
-    DressGame g;
-    g.Open();
-    g.game->Advance(1, kDt);
-    auto tab = [&](int big) {
-        engine::Node* n = g.game->runtime().Find("CanvasRoot/Canvas/DressPanel/TypeScroll/Viewport/Content/TypeItem" + std::to_string(big));
-        return n ? n->GetComponent<engine::Button>() : nullptr;
-    };
+    DressGame& g = DressGame::Shared();
+    g.EnsureOpen();
     // One pass warms the pool; the cells made after it are counted.
     for (int big = 1; big <= 17; ++big)
-        if (auto* b = tab(big)) b->onClick.Invoke();
+        if (auto* b = g.Tab(big)) b->onClick.Invoke();
+    g.game->Step(kFrame);
     const int warm = DressItemPool::GetInstance().CreatedCount();
     int big = 1;
     for (auto _ : state) {
         big = big % 17 + 1;
-        if (auto* b = tab(big)) b->onClick.Invoke();
+        if (auto* b = g.Tab(big)) b->onClick.Invoke();
+        if (big == 17) {
+            // A frame now and then, as in play: the grid's tweens run out
+            // instead of piling up.
+            state.PauseTiming();
+            g.game->Step(kFrame);
+            state.ResumeTiming();
+        }
     }
     state.counters["cells_after_warm"] = DressItemPool::GetInstance().CreatedCount() - warm;
 }
-BENCHMARK(BM_SwitchTab)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+// A fixed count: the paused frames would otherwise make a run long.
+BENCHMARK(BM_SwitchTab)->Unit(benchmark::kMillisecond)->Iterations(340)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_DrawFrame(benchmark::State& state) {
-    DressGame g;
-    g.Open();
-    g.game->Advance(1, kDt);
-    for (auto _ : state) g.game->Step(kDt);
+    DressGame& g = DressGame::Shared();
+    g.EnsureOpen();
+    if (auto* b = g.Tab(kFullestTab)) b->onClick.Invoke();
+    g.game->Advance(1, kFrame);
+    if (!TZ::PanelController::Instance().Find("DressPanel")) state.SkipWithError("the dressing screen is not open");
+    for (auto _ : state) g.game->Step(kFrame);
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
