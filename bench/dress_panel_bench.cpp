@@ -19,7 +19,12 @@ using bench::kFrame;
 constexpr int kFullestTab = 8;  // the category with the most pieces in the grid
 
 struct DressGame : bench::OffscreenGame {
-    DressGame() : OffscreenGame("dress") {}
+    // Opened and closed once here, so the singletons the screen brings up
+    // are made before this object and destroyed after it at exit.
+    DressGame() : OffscreenGame("dress") {
+        Open();
+        Close();
+    }
     // The one game of this process, the dressing screen closed.
     static DressGame& Shared() {
         static DressGame g;
@@ -29,9 +34,11 @@ struct DressGame : bench::OffscreenGame {
         TZ::PanelController::Instance().Open("DressPanel", {OpenDressType::PK});  // no loading cover
         game->Step(kFrame);
     }
+    // Until the screen is gone (its closing takes a while).
     void Close() {
         TZ::PanelController::Instance().Close("DressPanel");
-        game->Advance(0.5, kFrame);
+        for (int i = 0; i < 180 && TZ::PanelController::Instance().Find("DressPanel"); ++i) game->Step(kFrame);
+        game->Step(kFrame);
     }
     // Open and settled; left open for the benchmarks after.
     void EnsureOpen() {
@@ -68,18 +75,16 @@ void BM_SwitchTab(benchmark::State& state) {
     for (auto _ : state) {
         big = big % 17 + 1;
         if (auto* b = g.Tab(big)) b->onClick.Invoke();
-        if (big == 17) {
-            // A frame now and then, as in play: the grid's tweens run out
-            // instead of piling up.
-            state.PauseTiming();
-            g.game->Step(kFrame);
-            state.ResumeTiming();
-        }
+        // A frame between presses, as in play: the grid's tweens run out
+        // instead of piling up.
+        state.PauseTiming();
+        g.game->Step(kFrame);
+        state.ResumeTiming();
     }
     state.counters["cells_after_warm"] = DressItemPool::GetInstance().CreatedCount() - warm;
 }
-// A fixed count: the paused frames would otherwise make a run long.
-BENCHMARK(BM_SwitchTab)->Unit(benchmark::kMillisecond)->Iterations(340)->Repetitions(3)->ReportAggregatesOnly(true);
+// A fixed count (each tab twice): the paused frames would otherwise make a run long.
+BENCHMARK(BM_SwitchTab)->Unit(benchmark::kMillisecond)->Iterations(34)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_DrawFrame(benchmark::State& state) {
     DressGame& g = DressGame::Shared();

@@ -23,24 +23,26 @@ ZafirelData Outfit() {
     return data;
 }
 
-// The one game of this process with the result screen of a win open.
-bench::OffscreenGame& ResultScreen() {
-    static bench::OffscreenGame g("result");
-    static const bool opened = [] {
+// The one game of this process with the result screen of a win open. Made
+// whole in one constructor, so the singletons it brings up are destroyed
+// after it at exit.
+struct ResultGame : bench::OffscreenGame {
+    ResultGame() : OffscreenGame("result") {
         PKData& pk = PKData::Instance();
         pk.pksceneID = 1;
         pk.SavePlayDressData(Outfit());
         pk.isPlayerWin = true;
         TZ::PanelController::Instance().Open("PKEndPanel");
-        g.game->Advance(2.5, kFrame);  // the banner and the roulette are up
-        return TZ::PanelController::Instance().Find("PKEndPanel") != nullptr;
-    }();
-    (void)opened;
-    return g;
-}
+        game->Advance(2.5, kFrame);  // the banner and the roulette are up
+    }
+    static ResultGame& Shared() {
+        static ResultGame g;
+        return g;
+    }
+};
 
 void BM_ResultScreenFrame(benchmark::State& state) {
-    bench::OffscreenGame& g = ResultScreen();
+    ResultGame& g = ResultGame::Shared();
     if (!TZ::PanelController::Instance().Find("PKEndPanel")) state.SkipWithError("the result screen is not open");
     for (auto _ : state) g.game->Step(kFrame);
 }
