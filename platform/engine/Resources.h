@@ -30,7 +30,8 @@ public:
     // Nullable: none when missing. Tries the given extensions in order.
     std::optional<std::filesystem::path> FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
     // A PNG under the roots as one sprite ("ui/toast_bg"), the same one while
-    // anyone holds it. Nullable: null when missing or unreadable.
+    // anyone holds it (small ones a while longer). Nullable: null when
+    // missing or unreadable.
     SpritePtr LoadSprite(const std::string& path);
     void ClearCache();
 
@@ -40,7 +41,7 @@ private:
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::optional<std::string>> texts_;
     std::map<std::string, TemplateData> templates_;
-    InUseCache<Sprite> sprites_;
+    InUseCache<Sprite> sprites_{4u << 20};
 };
 
 }  // namespace engine

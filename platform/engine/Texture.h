@@ -36,6 +36,10 @@ struct Sprite {
 using TexturePtr = std::shared_ptr<const Texture>;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
+// Bytes of pixels a picture holds (a sprite: its whole texture's).
+inline size_t PixelBytes(const Texture& t) { return t.rgba.size() * sizeof(uint32_t); }
+inline size_t PixelBytes(const Sprite& s) { return s.texture ? PixelBytes(*s.texture) : 0; }
+
 // A whole texture as one sprite.
 SpritePtr MakeSprite(TexturePtr texture, std::string name = "");
 // A texture of one colour, for placeholders and tests.

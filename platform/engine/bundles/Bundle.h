@@ -17,8 +17,9 @@ namespace engine {
 
 // One open bundle file. Assets are loaded by name on first request; callers
 // hold their own shared pointers, so assets outlive the bundle. Pictures are
-// kept only while someone holds them (decoded again when asked again); the
-// small text assets and sounds stay with the bundle until it is closed.
+// kept only while someone holds them, the last few small sprites a while
+// longer (decoded again when asked again); the small text assets and sounds
+// stay with the bundle until it is closed.
 class Bundle {
 public:
     // Nullable: null (logged) when the file is missing or not a bundle.
@@ -63,7 +64,7 @@ private:
     std::string bytes_;
     std::map<Key, BundleIndexEntry> index_;
     InUseCache<Texture> textures_;
-    InUseCache<Sprite> sprites_;
+    InUseCache<Sprite> sprites_{2u << 20};  // a category's thumbnails
     std::map<std::string, SkeletonDataAssetPtr> skeletons_;
     std::map<std::string, MaterialAssetPtr> materials_;
     std::map<std::string, AudioClipPtr> clips_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/InUseCache.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
@@ -17,23 +18,22 @@
 
 namespace {
 
-// PNG bytes of a 3x2 picture with the given surface format: one red, one
-// green and one blue pixel per row.
-std::vector<uint8_t> Png(Uint32 format) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, SDL_BITSPERPIXEL(format), format);
+// PNG bytes of a picture with the given surface format: its left, middle
+// and right thirds red, green and blue (3x2 by default: one pixel each).
+std::vector<uint8_t> Png(Uint32 format, int w = 3, int h = 2) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, SDL_BITSPERPIXEL(format), format);
     if (!s) return {};
     if (SDL_ISPIXELFORMAT_INDEXED(format)) {
         SDL_Color colours[3] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
         SDL_SetPaletteColors(s->format->palette, colours, 0, 3);
     }
     const Uint32 rgb[3] = {SDL_MapRGB(s->format, 255, 0, 0), SDL_MapRGB(s->format, 0, 255, 0), SDL_MapRGB(s->format, 0, 0, 255)};
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) {
-            SDL_Rect r{x, y, 1, 1};
-            SDL_FillRect(s, &r, rgb[x]);
-        }
+    for (int third = 0; third < 3; ++third) {
+        SDL_Rect r{third * w / 3, 0, w / 3, h};
+        SDL_FillRect(s, &r, rgb[third]);
+    }
     std::vector<uint8_t> bytes;
-    std::string file = testing::TempDir() + "/picture-load-" + std::to_string(format) + ".png";
+    std::string file = testing::TempDir() + "/picture-load-" + std::to_string(format) + "-" + std::to_string(w) + ".png";
     if (IMG_SavePNG(s, file.c_str()) == 0)
         if (auto text = engine::AtomicFile::Read(file)) bytes.assign(text->begin(), text->end());
     SDL_FreeSurface(s);
@@ -58,7 +58,7 @@ TEST(PictureDecodeTest, EveryPngLayoutDecodesToTheSameOpaquePixels) {
 }
 
 // The two places pictures come from, the content folders and open bundles,
-// keep a picture only while someone holds it.
+// keep a big picture only while someone holds it.
 struct PictureSource {
     const char* name;
     std::function<engine::SpritePtr(const std::string&)> load;
@@ -66,8 +66,9 @@ struct PictureSource {
 
 class PictureCacheTest : public ::testing::Test {
 protected:
+    static constexpr int kWide = 1026, kHigh = 512;
     PictureCacheTest() {
-        auto png = Png(SDL_PIXELFORMAT_RGBA32);
+        auto png = Png(SDL_PIXELFORMAT_RGBA32, kWide, kHigh);  // 2 MB of pixels, too big to keep unheld
         engine::AtomicFile::Write(dir.path() / "ui/dot.png", std::string(png.begin(), png.end()));
         resources.AddRoot(dir.path());
         bundle = engine::Bundle::FromBytes(
@@ -96,7 +97,7 @@ TEST_F(PictureCacheTest, AHeldPictureIsSharedAndAReleasedOneIsFreedAndLoadsAgain
         EXPECT_TRUE(pixels.expired()) << "nobody holds it, yet its pixels stay";
         auto again = source.load("ui/dot");
         ASSERT_TRUE(again);
-        EXPECT_EQ(again->texture->At(2, 1), engine::PackRGBA(0, 0, 255, 255));
+        EXPECT_EQ(again->texture->At(kWide - 1, kHigh - 1), engine::PackRGBA(0, 0, 255, 255));
     }
 }
 
@@ -105,6 +106,33 @@ TEST_F(PictureCacheTest, AMissingPictureIsLookedUpAndLoggedOnce) {
     EXPECT_FALSE(resources.LoadSprite("ui/none"));
     EXPECT_EQ(logs.Count("sprite not found: ui/none"), 1);
     EXPECT_FALSE(bundle->LoadSprite("ui/none"));
+}
+
+// Small pictures stay a while unheld, up to the budget, oldest out first;
+// one over a quarter of the budget never does.
+TEST(InUseCacheTest, RecentSmallPicturesStayWithinTheBudget) {
+    engine::InUseCache<engine::Texture> cache(1000);
+    int decoded = 0;
+    auto load = [&](const std::string& name, int w) {
+        return cache.Get(name, [&] {
+            ++decoded;
+            return engine::MakeSolidTexture(w, 5, engine::Color::White(), name);  // 20 bytes a column
+        });
+    };
+    for (const char* name : {"a", "b", "c", "d", "e"}) load(name, 10);  // 200 bytes each, unheld at once
+    EXPECT_EQ(cache.keptBytes(), 1000u);
+    for (const char* name : {"a", "b", "c", "d", "e"}) load(name, 10);
+    EXPECT_EQ(decoded, 5) << "kept pictures were decoded again";
+    load("f", 10);  // "a" is the least recently asked
+    EXPECT_EQ(cache.keptBytes(), 1000u);
+    load("b", 10);
+    EXPECT_EQ(decoded, 6);
+    load("a", 10);
+    EXPECT_EQ(decoded, 7);
+    std::weak_ptr<const engine::Texture> big = load("big", 13);  // 260 bytes: over a quarter
+    EXPECT_TRUE(big.expired());
+    load("big", 13);
+    EXPECT_EQ(decoded, 9);
 }
 
 }  // namespace
