@@ -151,11 +151,24 @@ void MeshRasteriser::DrawQuad(Quad q, const TexturePixels* tex, bool grey, Pixel
         if (spanFirst >= spanEnd) continue;
         const uint32_t* src = tex->argb.data() + static_cast<size_t>(ty) * tex->width;
         uint32_t* dst = target_.Row(y) + r.x0;
+        const bool opaqueRow = tex->opaqueRows[ty];
         if (contiguous) {
             // Only the pixels over the row's visible texels.
             int i0 = std::max(0, spanFirst - first), i1 = std::min(n, spanEnd - first);
             if (i0 >= i1) continue;
-            BlendTexels(dst + i0, i1 - i0, src + first + i0, mod, tex->opaque);
+            BlendTexels(dst + i0, i1 - i0, src + first + i0, mod, opaqueRow);
+        } else if (du > 0) {
+            // Scaled: the columns rise, so the visible texels are one run of them.
+            const int i0 = static_cast<int>(std::lower_bound(cols, cols + n, spanFirst) - cols);
+            const int i1 = static_cast<int>(std::lower_bound(cols + i0, cols + n, spanEnd) - cols);
+            if (i0 >= i1) continue;
+            if (plain && opaqueRow) {
+                for (int i = i0; i < i1; ++i) dst[i] = src[cols[i]];
+            } else {
+                MappedSource mapped{src, cols + i0};
+                if (plain) BlendRow<false>(dst + i0, i1 - i0, mapped, mod);
+                else BlendRow<true>(dst + i0, i1 - i0, mapped, mod);
+            }
         } else {
             MappedSource mapped{src, cols};
             if (plain) BlendRow<false>(dst, n, mapped, mod);

@@ -92,9 +92,19 @@ inline void BlendRow(uint32_t* dst, int n, Source src, uint32_t mod) {
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mod)), zero);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
         __m128i s = src.Four(i);
         __m128i* at = reinterpret_cast<__m128i*>(dst + i);
+        // Four clear texels leave the frame as it is; four opaque ones
+        // (unmodulated) replace it: both exactly what blending gives.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        if constexpr (!Modulated) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF) {
+                _mm_storeu_si128(at, s);
+                continue;
+            }
+        }
         __m128i d = _mm_loadu_si128(at);
         __m128i lo = OverWide<Modulated>(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), m);
         __m128i hi = OverWide<Modulated>(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), m);

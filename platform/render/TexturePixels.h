@@ -11,7 +11,8 @@ namespace render {
 struct TexturePixels {
     int width = 0, height = 0;
     std::vector<uint32_t> argb;
-    std::vector<int> spans;  // first, end per row
+    std::vector<int> spans;           // first, end per row
+    std::vector<uint8_t> opaqueRows;  // per row: every texel opaque
     bool opaque = false;
 
     // Empty when the texture has no usable pixels.

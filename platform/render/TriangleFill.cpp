@@ -14,6 +14,7 @@ namespace {
 constexpr int64_t kSub = 256;
 constexpr int64_t kHalf = kSub / 2;
 constexpr float kReach = 65536.f;  // pixels; keeps every product in 64 bits
+constexpr double kUnit = 65536.0;  // texel coordinates' fixed point
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -82,7 +83,7 @@ void FillTriangle(const PixelTarget& target, Point p0, Point p1, Point p2, const
         plane(p0.uv.x, p1.uv.x, p2.uv.x, su, ux, uy, u0);
         plane(p0.uv.y, p1.uv.y, p2.uv.y, sv, vx, vy, v0);
     }
-    const double maxU = tex ? tex->width - 1 : 0, maxV = tex ? tex->height - 1 : 0;
+    const int64_t maxU = tex ? tex->width - 1 : 0, maxV = tex ? tex->height - 1 : 0;
 
     for (int y = y0; y <= y1; ++y) {
         const int64_t cy = y * kSub + kHalf;
@@ -99,14 +100,18 @@ void FillTriangle(const PixelTarget& target, Point p0, Point p1, Point p2, const
         }
         row.resize(n);
         const double cx = static_cast<double>(lo * kSub + kHalf);
-        const double uStart = ux * cx + uy * cy + u0, vStart = vx * cx + vy * cy + v0;
-        const double du = ux * kSub, dv = vx * kSub;
-        for (int i = 0; i < n; ++i) {
-            int tx = static_cast<int>(std::clamp(uStart + i * du, 0.0, maxU));
-            int ty = static_cast<int>(std::clamp(vStart + i * dv, 0.0, maxV));
-            row[i] = tex->argb[static_cast<size_t>(ty) * tex->width + tx];
+        // Texel coordinates in 16.16 fixed point along the row.
+        int64_t u = std::llround((ux * cx + uy * cy + u0) * kUnit), v = std::llround((vx * cx + vy * cy + v0) * kUnit);
+        const int64_t du = std::llround(ux * kSub * kUnit), dv = std::llround(vx * kSub * kUnit);
+        for (int i = 0; i < n; ++i, u += du, v += dv) {
+            const int64_t tx = std::clamp<int64_t>(u >> 16, 0, maxU), ty = std::clamp<int64_t>(v >> 16, 0, maxV);
+            row[i] = tex->argb[static_cast<size_t>(ty) * tex->width + static_cast<size_t>(tx)];
         }
-        BlendTexels(dst, n, row.data(), mod, tex->opaque);
+        // Clear texels at the ends leave the frame as it is.
+        int i0 = 0, i1 = n;
+        while (i0 < i1 && !(row[i0] >> 24)) ++i0;
+        while (i1 > i0 && !(row[i1 - 1] >> 24)) --i1;
+        if (i0 < i1) BlendTexels(dst + i0, i1 - i0, row.data() + i0, mod, tex->opaque);
     }
 }
 
