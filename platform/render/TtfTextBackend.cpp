@@ -3,8 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Utf8.h"
@@ -12,7 +13,6 @@
 namespace render {
 namespace {
 
-constexpr size_t kMaxRuns = 2048;
 constexpr size_t kMaxWidths = 32768;
 constexpr int kProbeSize = 16;
 
@@ -23,9 +23,14 @@ std::string Key(std::string_view text, int px) {
     return k;
 }
 
+uint64_t FontKey(size_t face, int px) { return static_cast<uint64_t>(face) << 32 | static_cast<uint32_t>(px); }
+
 }  // namespace
 
-TtfTextBackend::TtfTextBackend() {
+void TtfTextBackend::CloseFont::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+
+TtfTextBackend::TtfTextBackend(TtfTextLimits limits)
+    : fonts_(limits.openFonts, SIZE_MAX), runs_(limits.runs, limits.runBytes) {
     if (TTF_Init() != 0) {
         engine::LogError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
         return;
@@ -33,41 +38,54 @@ TtfTextBackend::TtfTextBackend() {
     ttfStarted_ = true;
     faces_ = LocateFallbackFonts();
     if (faces_.empty()) engine::LogWarning("no fonts found through fontconfig; text will not show");
+    probes_.resize(faces_.size());
+    probed_.resize(faces_.size());
 }
 
 TtfTextBackend::~TtfTextBackend() {
-    runs_.clear();
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    runs_.Clear();
+    fonts_.Clear();
+    probes_.clear();
     if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* TtfTextBackend::Font(size_t face, int px) {
-    auto key = std::make_pair(face, px);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+TtfTextBackend::FontPtr TtfTextBackend::Open(size_t face, int px) {
     const FontFace& f = faces_[face];
-    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
+    FontPtr font(TTF_OpenFontIndex(f.file.c_str(), px, f.index));
     if (!font) {
         engine::LogWarning("cannot open font " + f.file + ": " + TTF_GetError());
     } else if (f.family.find("Arabic") != std::string::npos) {
-        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-        TTF_SetFontScriptName(font, "Arab");
+        TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font.get(), "Arab");
     } else if (f.family.find("Thai") != std::string::npos) {
-        TTF_SetFontScriptName(font, "Thai");
+        TTF_SetFontScriptName(font.get(), "Thai");
     }
-    fonts_[key] = font;
     return font;
+}
+
+TTF_Font* TtfTextBackend::Font(size_t face, int px) {
+    const uint64_t key = FontKey(face, px);
+    if (FontPtr* open = fonts_.Find(key)) return open->get();
+    return fonts_.Insert(key, Open(face, px), 0).get();
+}
+
+TTF_Font* TtfTextBackend::Probe(size_t face) {
+    if (!probed_[face]) {
+        probed_[face] = true;
+        probes_[face] = Open(face, kProbeSize);
+    }
+    return probes_[face].get();
 }
 
 size_t TtfTextBackend::FaceFor(char32_t c, size_t current) {
     // A character the current piece's font has stays in it (spaces, digits
     // and punctuation between words of one script).
     if (current < faces_.size())
-        if (TTF_Font* f = Font(current, kProbeSize); f && TTF_GlyphIsProvided32(f, c)) return current;
+        if (TTF_Font* f = Probe(current); f && TTF_GlyphIsProvided32(f, c)) return current;
     if (auto it = faceOf_.find(c); it != faceOf_.end()) return it->second;
     size_t chosen = 0;
     for (size_t i = 0; i < faces_.size(); ++i)
-        if (TTF_Font* f = Font(i, kProbeSize); f && TTF_GlyphIsProvided32(f, c)) {
+        if (TTF_Font* f = Probe(i); f && TTF_GlyphIsProvided32(f, c)) {
             chosen = i;
             break;
         }
@@ -105,27 +123,24 @@ float TtfTextBackend::MeasureWidth(std::string_view utf8, float size) {
 float TtfTextBackend::LineHeight(float size) {
     if (faces_.empty()) return size * 1.2f;
     int px = std::max(1, static_cast<int>(std::lround(size)));
-    // The taller of the Latin and the CJK faces, so mixed lines never overlap.
-    int skip = 0;
-    for (size_t i = 0; i < std::min<size_t>(2, faces_.size()); ++i)
-        if (TTF_Font* f = Font(i, px)) skip = std::max(skip, TTF_FontLineSkip(f));
+    auto [it, fresh] = lineSkips_.try_emplace(px, 0);
+    if (fresh) {
+        // The taller of the Latin and the CJK faces, so mixed lines never
+        // overlap; read from the probe fonts resized, which gives the same
+        // spacing as a font opened at that size without keeping one open.
+        for (size_t i = 0; i < std::min<size_t>(2, faces_.size()); ++i)
+            if (TTF_Font* f = Probe(i); f && TTF_SetFontSize(f, px) == 0) it->second = std::max(it->second, TTF_FontLineSkip(f));
+    }
+    const int skip = it->second;
     return skip > 0 ? static_cast<float>(skip) * size / static_cast<float>(px) : size * 1.2f;
 }
 
 engine::TexturePtr TtfTextBackend::RenderRun(std::string_view utf8, int px) {
     if (faces_.empty() || utf8.empty() || px <= 0) return nullptr;
     std::string key = Key(utf8, px);
-    if (auto it = runs_.find(key); it != runs_.end()) {
-        ages_.splice(ages_.begin(), ages_, it->second.age);
-        return it->second.texture;
-    }
+    if (engine::TexturePtr* cached = runs_.Find(key)) return *cached;
     engine::TexturePtr tex = Draw(utf8, px);
-    ages_.push_front(key);
-    runs_[key] = {tex, ages_.begin()};
-    while (runs_.size() > kMaxRuns) {
-        runs_.erase(ages_.back());
-        ages_.pop_back();
-    }
+    runs_.Insert(key, tex, tex ? engine::PixelBytes(*tex) : 0);
     return tex;
 }
 
