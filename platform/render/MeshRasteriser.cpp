@@ -27,12 +27,21 @@ inline void Snap(float& a, float& b, bool fill) {
 
 void MeshRasteriser::Begin(Target target) {
     target_ = target;
+    region_ = {0, 0, target.width, target.height};
     if (++frames_ % kPurgeFrames == 0) textures_.Purge();
 }
 
+void MeshRasteriser::KeepTo(PixelRect region) { region_ = region.Intersect({0, 0, target_.width, target_.height}); }
+
 void MeshRasteriser::Clear(engine::Color bg) {
     uint32_t c = 0xFF000000u | uint32_t{ColorByte(bg.r)} << 16 | uint32_t{ColorByte(bg.g)} << 8 | ColorByte(bg.b);
-    for (int y = 0; y < target_.height; ++y) std::fill_n(target_.Row(y), target_.width, c);
+    if (region_.empty()) return;
+    for (int y = region_.y0; y < region_.y1; ++y) std::fill_n(target_.Row(y) + region_.x0, region_.x1 - region_.x0, c);
+}
+
+bool MeshRasteriser::Takes(const DrawCommand& cmd) {
+    const engine::Mesh& mesh = cmd.mesh;
+    return (mesh.material.empty() || mesh.material == "grey") && (ReadQuads(mesh) || FillsTriangles(mesh));
 }
 
 bool MeshRasteriser::ReadQuad(const engine::Vertex* v, bool textured, int screenHeight, Quad& q) {
@@ -74,8 +83,7 @@ const TexturePixels* MeshRasteriser::PixelsOf(const engine::Mesh& mesh) {
 }
 
 PixelRect MeshRasteriser::Clip(const DrawCommand& cmd) const {
-    PixelRect clip{0, 0, target_.width, target_.height};
-    return cmd.clipped ? clip.Intersect(ClipPixels(cmd.clip, target_.height)) : clip;
+    return cmd.clipped ? region_.Intersect(ClipPixels(cmd.clip, target_.height)) : region_;
 }
 
 bool MeshRasteriser::Draw(const DrawCommand& cmd) {
@@ -102,12 +110,13 @@ bool MeshRasteriser::Covers(const DrawCommand& cmd) {
     if ((!mesh.material.empty() && mesh.material != "grey") || !ReadQuads(mesh)) return false;
     const TexturePixels* tex = PixelsOf(mesh);
     if (tex && !tex->opaque) return false;
+    const PixelRect& r = region_;
     PixelRect clip = Clip(cmd);
-    if (clip.x0 > 0 || clip.y0 > 0 || clip.x1 < target_.width || clip.y1 < target_.height) return false;
+    if (clip.x0 > r.x0 || clip.y0 > r.y0 || clip.x1 < r.x1 || clip.y1 < r.y1) return false;
     for (Quad q : quads_) {
         Snap(q.x0, q.x1, !tex);
         Snap(q.y0, q.y1, !tex);
-        if (ColorByte(q.color.a) == 255 && q.x0 <= 0 && q.y0 <= 0 && q.x1 >= target_.width && q.y1 >= target_.height) return true;
+        if (ColorByte(q.color.a) == 255 && q.x0 <= r.x0 && q.y0 <= r.y0 && q.x1 >= r.x1 && q.y1 >= r.y1) return true;
     }
     return false;
 }
@@ -133,20 +142,21 @@ void MeshRasteriser::DrawQuad(Quad q, const TexturePixels* tex, bool grey, Pixel
     if (!tex) return Fill(r, mod);
 
     const int n = r.x1 - r.x0;
-    // Texel per pixel centre, clamped to the texture.
+    // Texel per pixel centre, clamped to the texture; worked out from the
+    // pixel's own place, so a clip never moves a texel.
     double du = (static_cast<double>(q.u1) - q.u0) * tex->width / (static_cast<double>(q.x1) - q.x0);
     double dv = (static_cast<double>(q.v1) - q.v0) * tex->height / (static_cast<double>(q.y1) - q.y0);
-    double u = static_cast<double>(q.u0) * tex->width + (r.x0 + 0.5 - q.x0) * du;
-    double v = static_cast<double>(q.v0) * tex->height + (r.y0 + 0.5 - q.y0) * dv;
+    double u = static_cast<double>(q.u0) * tex->width + (0.5 - q.x0) * du;
+    double v = static_cast<double>(q.v0) * tex->height + (0.5 - q.y0) * dv;
     columns_.resize(n);
-    for (int i = 0; i < n; ++i) columns_[i] = std::clamp(static_cast<int>(std::floor(u + i * du)), 0, tex->width - 1);
+    for (int i = 0; i < n; ++i) columns_[i] = std::clamp(static_cast<int>(std::floor(u + (r.x0 + i) * du)), 0, tex->width - 1);
     const int first = columns_.front();
     const bool contiguous = du > 0 && columns_.back() - first == n - 1;
     const bool plain = mod == 0xFFFFFFFFu;
     const int* cols = columns_.data();
 
     for (int y = r.y0; y < r.y1; ++y) {
-        int ty = std::clamp(static_cast<int>(std::floor(v + (y - r.y0) * dv)), 0, tex->height - 1);
+        int ty = std::clamp(static_cast<int>(std::floor(v + y * dv)), 0, tex->height - 1);
         int spanFirst = tex->spans[ty * 2], spanEnd = tex->spans[ty * 2 + 1];
         if (spanFirst >= spanEnd) continue;
         const uint32_t* src = tex->argb.data() + static_cast<size_t>(ty) * tex->width;

@@ -19,15 +19,20 @@ namespace render {
 class MeshRasteriser {
 public:
     using Target = PixelTarget;
-    // Starts a frame on the target.
+    // Starts a frame on the target; it draws the whole target unless told
+    // to keep to a region.
     void Begin(Target target);
+    void KeepTo(PixelRect region);
     void Clear(engine::Color background);
+    // Whether Draw takes the command (else it is for SDL).
+    bool Takes(const DrawCommand& cmd);
     // Draws the command and returns true, or returns false having drawn
     // nothing when its vertices differ in colour or its material is drawn
     // elsewhere (hole).
     bool Draw(const DrawCommand& cmd);
-    // The last command whose opaque pixels hide the whole target: nothing
-    // drawn before it shows, so a frame may start there.
+    // The last command whose opaque pixels hide the whole target (or the
+    // region kept to): nothing drawn before it shows, so a frame may start
+    // there.
     std::optional<size_t> LastCover(const DrawList& list);
 
 private:
@@ -47,6 +52,7 @@ private:
     void Fill(PixelRect r, uint32_t premultiplied);
 
     Target target_;
+    PixelRect region_;
     PerTextureCache<TexturePixels> textures_;
     std::vector<Quad> quads_;
     std::vector<int> columns_;

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameChange.h"
 #include "platform/render/MeshRasteriser.h"
 #include "platform/render/SdlDrawer.h"
 #include "platform/render/TtfTextBackend.h"
@@ -34,11 +36,20 @@ public:
             return false;
         }
         drawer_ = std::make_unique<SdlDrawer>(renderer_);
+        change_.Forget();
         return true;
     }
     void Draw(const DrawList& list) {
-        drawer_->Begin(surface_->w, surface_->h);
-        quads_.Begin({static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4});
+        const int w = surface_->w, h = surface_->h;
+        quads_.Begin({static_cast<uint32_t*>(surface_->pixels), w, h, surface_->pitch / 4});
+        // Only what changed since the last frame is drawn again, when every
+        // command is drawn here (SDL's part cannot keep to a region).
+        const bool ours = std::all_of(list.commands.begin(), list.commands.end(), [this](const DrawCommand& c) { return quads_.Takes(c); });
+        const PixelRect changed = ours ? change_.Changed(list, w, h) : PixelRect{0, 0, w, h};
+        change_.Keep(list, w, h);
+        if (changed.empty()) return;
+        quads_.KeepTo(changed);
+        drawer_->Begin(w, h);
         // A screen over the whole frame (a panel's opaque backdrop) hides
         // what lies under it: it is not drawn at all.
         const std::optional<size_t> cover = quads_.LastCover(list);
@@ -66,6 +77,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
     MeshRasteriser quads_;
+    FrameChange change_;
 };
 
 class SdlRenderer final : public Renderer {

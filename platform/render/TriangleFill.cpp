@@ -99,10 +99,11 @@ void FillTriangle(const PixelTarget& target, Point p0, Point p1, Point p2, const
             continue;
         }
         row.resize(n);
-        const double cx = static_cast<double>(lo * kSub + kHalf);
-        // Texel coordinates in 16.16 fixed point along the row.
-        int64_t u = std::llround((ux * cx + uy * cy + u0) * kUnit), v = std::llround((vx * cx + vy * cy + v0) * kUnit);
+        // Texel coordinates in 16.16 fixed point along the row, from the
+        // row's first pixel whatever the clip, so a clip never moves a texel.
         const int64_t du = std::llround(ux * kSub * kUnit), dv = std::llround(vx * kSub * kUnit);
+        int64_t u = std::llround((ux * kHalf + uy * cy + u0) * kUnit) + lo * du;
+        int64_t v = std::llround((vx * kHalf + vy * cy + v0) * kUnit) + lo * dv;
         for (int i = 0; i < n; ++i, u += du, v += dv) {
             const int64_t tx = std::clamp<int64_t>(u >> 16, 0, maxU), ty = std::clamp<int64_t>(v >> 16, 0, maxV);
             row[i] = tex->argb[static_cast<size_t>(ty) * tex->width + static_cast<size_t>(tx)];

@@ -134,6 +134,45 @@ TEST_F(HeadlessRender, UprightImagesDrawOverTurnedOnesInTreeOrder) {
     EXPECT_EQ(Pixel(350, 715), Rgb(255, 0, 0));  // the turned one's top corner, above the cover
 }
 
+TEST(HeadlessRenderAgain, AFrameDrawnOverTheLastIsTheFrameDrawnAfresh) {
+    // Only the changed pixels are drawn again; the frame must still be the
+    // one a fresh renderer draws. Each change is made on two stages: one
+    // that drew every step before it, one that draws it for the first time.
+    using Change = void (*)(engine::Node* root);
+    const Change changes[] = {
+        [](engine::Node* root) { root->Find("red")->SetAnchoredPosition({130, -90}); },                    // moved
+        [](engine::Node* root) { root->Find("red")->SetLocalRotationZ(30); },                                 // turned
+        [](engine::Node* root) { root->Find("button")->GetComponent<engine::Image>()->color = {0, 1, 0, 0.5f}; },  // recoloured
+        [](engine::Node* root) { root->Find("en")->SetActive(false); },                                        // gone: the list is shorter
+        [](engine::Node* root) { root->Find("mask/green")->SetAnchoredPosition({-120, 0}); },                 // moved under a mask
+        [](engine::Node*) {},  // nothing
+    };
+    auto frame = [](testing_support::OffscreenStage& stage) {
+        std::vector<uint32_t> px;
+        EXPECT_TRUE(stage.renderer().ReadPixels(0, 0, kW, kH, px));
+        return px;
+    };
+    std::vector<std::vector<uint32_t>> drawnAgain;
+    {
+        testing_support::OffscreenStage again{kScreen, kW, kH};
+        again.Step();
+        for (Change change : changes) {
+            change(again.root());
+            again.Step();
+            drawnAgain.push_back(frame(again));
+        }
+    }
+    for (size_t k = 0; k < std::size(changes); ++k) {
+        testing_support::OffscreenStage fresh{kScreen, kW, kH};
+        for (size_t j = 0; j <= k; ++j) changes[j](fresh.root());
+        fresh.Step();
+        const std::vector<uint32_t> drawnAfresh = frame(fresh);
+        int differing = 0;
+        for (size_t i = 0; i < drawnAfresh.size() && i < drawnAgain[k].size(); ++i) differing += drawnAfresh[i] != drawnAgain[k][i];
+        EXPECT_EQ(differing, 0) << "after change " << k + 1;
+    }
+}
+
 TEST(NullRenderer, DrawsNothingAndCapturesNothing) {
     auto r = render::CreateNullRenderer();
     std::vector<uint32_t> px;
