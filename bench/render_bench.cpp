@@ -22,6 +22,13 @@ struct Screen {
         renderer = render::CreateOffscreenRenderer(1080, 1920);
         engine::Node* root = engine::Node::Create("Root");
         root->AddComponent<engine::Canvas>();
+        // An opaque backdrop under everything; a new shade of it each frame
+        // makes the whole frame change, so every frame is drawn in full.
+        engine::Node* back = engine::Node::Create("backdrop", root);
+        back->SetAnchors({0, 0}, {1, 1});
+        back->SetSizeDelta({0, 0});
+        backdrop = back->AddComponent<engine::Image>();
+        backdrop->color = {0.96f, 0.92f, 0.95f, 1};
         auto tex = engine::MakeSolidTexture(64, 64, {0.9f, 0.5f, 0.7f, 1});
         auto sprite = engine::MakeSprite(tex, "tile");
         for (int i = 0; i < 300; ++i) {
@@ -48,6 +55,7 @@ struct Screen {
     }
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<render::Renderer> renderer;
+    engine::Image* backdrop = nullptr;
 };
 
 Screen& Shared() {
@@ -57,9 +65,21 @@ Screen& Shared() {
 
 void BM_OffscreenFrame(benchmark::State& state) {
     Screen& s = Shared();
-    for (auto _ : state) s.renderer->Render(*s.runtime);
+    bool odd = false;
+    for (auto _ : state) {
+        s.backdrop->color.b = (odd = !odd) ? 0.94f : 0.95f;
+        s.renderer->Render(*s.runtime);
+    }
 }
 BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame again: nothing changed, nothing is drawn.
+void BM_OffscreenFrameUnchanged(benchmark::State& state) {
+    Screen& s = Shared();
+    s.renderer->Render(*s.runtime);
+    for (auto _ : state) s.renderer->Render(*s.runtime);
+}
+BENCHMARK(BM_OffscreenFrameUnchanged)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawList(benchmark::State& state) {
     Screen& s = Shared();
