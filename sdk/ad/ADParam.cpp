@@ -27,22 +27,23 @@ void to_json(nlohmann::json& j, const ADParam& p) {
     j["error"] = p.error ? nlohmann::json(*p.error) : nlohmann::json();
 }
 
+// The result decides a reward, so only a value of the field's own kind counts.
 void from_json(const nlohmann::json& j, ADParam& p) {
-    ReadField(j, "palatformName", p.palatformName);
-    ReadField(j, "msg", p.msg);
-    ReadField(j, "adName", p.adName);
-    ReadField(j, "adPos", p.adPos);
-    ReadField(j, "adType", p.adType);
-    ReadField(j, "adSourceType", p.adSourceType);
-    ReadField(j, "adResult", p.adResult);
-    ReadField(j, "code", p.code);
-    ReadField(j, "ecpm", p.ecpm);
-    ReadField(j, "isPlayAgain", p.isPlayAgain);
-    ReadField(j, "rewardStatus", p.rewardStatus);
-    ReadField(j, "tradeId", p.tradeId);
-    ReadField(j, "sid", p.sid);
-    ReadField(j, "openType", p.openType);
-    ReadField(j, "status", p.status);
+    ReadExactField(j, "palatformName", p.palatformName);
+    ReadExactField(j, "msg", p.msg);
+    ReadExactField(j, "adName", p.adName);
+    ReadExactField(j, "adPos", p.adPos);
+    ReadExactField(j, "adType", p.adType);
+    ReadExactField(j, "adSourceType", p.adSourceType);
+    ReadExactField(j, "adResult", p.adResult);
+    ReadExactField(j, "code", p.code);
+    ReadExactField(j, "ecpm", p.ecpm);
+    ReadExactField(j, "isPlayAgain", p.isPlayAgain);
+    ReadExactField(j, "rewardStatus", p.rewardStatus);
+    ReadExactField(j, "tradeId", p.tradeId);
+    ReadExactField(j, "sid", p.sid);
+    ReadExactField(j, "openType", p.openType);
+    ReadExactField(j, "status", p.status);
     if (auto it = j.find("error"); it != j.end() && it->is_object()) p.error = it->get<Error>();
 }
 

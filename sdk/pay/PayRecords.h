@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/core/records/JsonFields.h"
+
 namespace Kp {
 
 enum class PayStatus { PaySuccess = 1, PayFail = 0, PayCancel = -1, PayNetError = 2 };
@@ -88,10 +90,10 @@ struct PayChargeParam {
         order_timestamp, is_replenish;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FeeItem, ID, price, code, desc, giftPercent)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QueryOrderInfo, payDesc, code, expireTime, payType, payPrice, isConsume,
-                                                payId, retMsg, deviceId, tradeState)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PayChargeParam, level_id, gift_id, gift_price, token_type, charge_money,
-                                                pay_channel, payment_status, order_id, order_timestamp, is_replenish)
+KP_RECORD_JSON(FeeItem, ID, price, code, desc, giftPercent)
+KP_RECORD_JSON(QueryOrderInfo, payDesc, code, expireTime, payType, payPrice, isConsume, payId, retMsg, deviceId,
+               tradeState)
+KP_RECORD_JSON(PayChargeParam, level_id, gift_id, gift_price, token_type, charge_money, pay_channel, payment_status,
+               order_id, order_timestamp, is_replenish)
 
 }  // namespace Kp

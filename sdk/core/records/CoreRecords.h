@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/core/records/JsonFields.h"
+
 // The plain records the SDK core exchanges with the host as JSON texts, read
 // and written by field name (the JSON names are the field names). Fields the
-// host leaves out keep their initial values; records the host may leave out
-// entirely are empty here.
+// host leaves out, or sends as a kind they cannot take, keep their initial
+// values; records the host may leave out entirely are empty here.
 namespace Kp {
 
 struct UpdateInfo {
@@ -119,28 +121,25 @@ struct KpVersionAttribute {
     bool IsSupportWebGL = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UpdateInfo, server, progressType, flag, downurl, domain, resultCode,
-                                                notifyIcon, version, tips)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameConfig, corgame_ad_flag, config, cash, late_config, level_config)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushListItem, gameIntroduce, pushAppID, extraData, openPath, icon,
-                                                gameStar, plist, gameName, param, pushImage, extra, id, open, placement)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushConfig, gameConfig, splashList, moregameList, plaquetimesList,
-                                                fungameList, moregroupList, hotgameList, projectStatus, plaqueRate,
-                                                bannerList, plaqueList, iconList, topList, grouppageList, bottomList,
-                                                videoList, projectVer)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivacyConfig, company, title, headerBgColor, isShowHeader)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PermissionItem, permission, grantResult)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Permission, requestCode, status, list)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Location, city, country_code, country_name, latitude, longitude, province)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocationInfo, ip, location)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SafeArea, left, top, right, bottom)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Msg, title, subtitle, body, img)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushBody, msg, extra)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PushPolicy, start_time)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OrdertListItem, kbOrderId, orderId, productId, quantity)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Order, ordertList)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ReportInfo, msg, ret)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameSystemShareInfo, sharePos, shareLoginId, imageUrl, title, imageUrlId,
-                                                shareGiftInfo)
+KP_RECORD_JSON(UpdateInfo, server, progressType, flag, downurl, domain, resultCode, notifyIcon, version, tips)
+KP_RECORD_JSON(GameConfig, corgame_ad_flag, config, cash, late_config, level_config)
+KP_RECORD_JSON(PushListItem, gameIntroduce, pushAppID, extraData, openPath, icon, gameStar, plist, gameName, param,
+               pushImage, extra, id, open, placement)
+KP_RECORD_JSON(PushConfig, gameConfig, splashList, moregameList, plaquetimesList, fungameList, moregroupList,
+               hotgameList, projectStatus, plaqueRate, bannerList, plaqueList, iconList, topList, grouppageList,
+               bottomList, videoList, projectVer)
+KP_RECORD_JSON(PrivacyConfig, company, title, headerBgColor, isShowHeader)
+KP_RECORD_JSON(PermissionItem, permission, grantResult)
+KP_RECORD_JSON(Permission, requestCode, status, list)
+KP_RECORD_JSON(Location, city, country_code, country_name, latitude, longitude, province)
+KP_RECORD_JSON(LocationInfo, ip, location)
+KP_RECORD_JSON(SafeArea, left, top, right, bottom)
+KP_RECORD_JSON(Msg, title, subtitle, body, img)
+KP_RECORD_JSON(PushBody, msg, extra)
+KP_RECORD_JSON(PushPolicy, start_time)
+KP_RECORD_JSON(OrdertListItem, kbOrderId, orderId, productId, quantity)
+KP_RECORD_JSON(Order, ordertList)
+KP_RECORD_JSON(ReportInfo, msg, ret)
+KP_RECORD_JSON(GameSystemShareInfo, sharePos, shareLoginId, imageUrl, title, imageUrlId, shareGiftInfo)
 
 }  // namespace Kp
