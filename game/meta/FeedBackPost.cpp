@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/ui/CurrentBundleVersion.h"
 #include "framework/ui/GardenTools.h"
 #include "game/dress/GameData.h"
 
@@ -10,7 +11,7 @@ namespace FeedBackPost {
 std::string Body(const Message& message, const std::string& projectId) {
     nlohmann::ordered_json info;
     info["projectChannel"] = kChannel;
-    info["projectVersion"] = kProjectVersion;
+    info["projectVersion"] = CurrentBundleVersion::version;
     info["type"] = "1-" + std::to_string(message.toggleType);
     info["email"] = message.email;
     info["content"] = message.content;

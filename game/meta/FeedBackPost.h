@@ -9,7 +9,6 @@ namespace FeedBackPost {
 inline constexpr const char* kSubmitPath = "/api/tirra/event/v1/submit";
 inline constexpr const char* kContentType = "application/json;charset=utf-8";
 inline constexpr const char* kChannel = "Google";
-inline constexpr const char* kProjectVersion = "1.0.0";
 
 struct Message {
     std::string deviceNum;

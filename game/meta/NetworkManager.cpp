@@ -41,13 +41,15 @@ void NetworkManager::Attempt(std::shared_ptr<Post> post) {
     post->client = std::make_shared<TZ::NetHttpClient>(post->transport);
     auto answer = [post](int code, const std::string& text) {
         // The client that gives this answer is let go (or replaced) after it.
-        if (code == TZ::NetHttpClient::SUCCESS) {
+        // Only a 200 counts as taken by the service.
+        const int status = post->client->lastStatus();
+        if (code == TZ::NetHttpClient::SUCCESS && status == 200) {
             engine::LogInfo("FeedBack传入服务器成功");
             Timer::SetTimeout(0, [client = post->client] {});
             if (post->done) post->done(1, "");
             return;
         }
-        engine::LogError("post request error,result:" + text);
+        engine::LogError("post request error,result:" + std::to_string(status) + (text.empty() ? "" : " (" + text + ")"));
         if (post->attemptsLeft > 0) {
             Timer::SetTimeout(0, [post] { Attempt(post); });
             return;

@@ -49,6 +49,8 @@ public:
         curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        // A redirect comes back as it is; the callers treat it as a failure.
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &AppendBody);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &body_);
         if (request_.timeoutMs > 0) curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutMs));

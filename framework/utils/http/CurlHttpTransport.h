@@ -4,7 +4,8 @@
 namespace TZ {
 
 // libcurl, one worker thread per transfer. Only http and https are spoken;
-// server certificates are checked as libcurl does by default.
+// server certificates are checked as libcurl does by default; redirects are
+// not followed.
 class CurlHttpTransport : public HttpTransport {
 public:
     CurlHttpTransport();

@@ -110,6 +110,7 @@ int NetHttpClient::Start(HttpRequest request, ResponseDelegate callback, const C
     state->hookId = runtime.AddStageHook(engine::Stage::HostMessages, [this] { Poll(); });
     m_CurResponseCallback = std::move(callback);
     m_RequestState = std::move(state);
+    m_LastStatus = 0;
     return 0;
 }
 
@@ -125,10 +126,13 @@ void NetHttpClient::Poll() {
             Complete(ERR_TIMEOUT, "the request timed out");
         return;
     }
+    m_LastStatus = result->kind == HttpResult::Kind::Response ? result->status : 0;
     switch (result->kind) {
         case HttpResult::Kind::Response:
-            if (result->status >= 200 && result->status < 400) Complete(SUCCESS, result->body);
-            else Complete(ERR_OTHER, "the server answered HTTP " + std::to_string(result->status));
+            // Redirects are not followed, so a 3xx never carries the answer.
+            if (result->status >= 200 && result->status < 300) Complete(SUCCESS, result->body);
+            else Complete(ERR_OTHER, "the server answered HTTP " + std::to_string(result->status) +
+                                         (result->status >= 300 && result->status < 400 ? ", a redirect not followed" : ""));
             break;
         case HttpResult::Kind::Timeout: Complete(ERR_TIMEOUT, result->error); break;
         case HttpResult::Kind::Failure: Complete(ERR_OTHER, result->error); break;

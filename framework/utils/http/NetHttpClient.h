@@ -17,7 +17,7 @@ namespace TZ {
 // transport's thread and its one completion (success, error or time-out)
 // reaches the callback on the main thread, in the frame's host-message
 // phase. One request at a time; the time-out is counted on the runtime's
-// clock.
+// clock. Only a 2xx answer is a success; redirects are not followed.
 class NetHttpClient {
 public:
     enum HTTPCode { SUCCESS = 1, ERR_CREATEHANDLE = -301, ERR_TIMEOUT = -302, ERR_OTHER = -399 };
@@ -54,6 +54,8 @@ public:
     // Cancels the request in flight (its callback gets ERR_OTHER) and forgets the callback.
     void Reset();
     bool busy() const { return m_RequestState != nullptr; }
+    // The HTTP status of the last answer; 0 when the request got none.
+    int lastStatus() const { return m_LastStatus; }
 
 private:
     struct RequestState;
@@ -65,6 +67,7 @@ private:
     std::shared_ptr<HttpTransport> transport_;
     ResponseDelegate m_CurResponseCallback;
     std::unique_ptr<RequestState> m_RequestState;
+    int m_LastStatus = 0;
 };
 
 }  // namespace TZ

@@ -25,11 +25,12 @@ TEST(FeedBackPostTest, TheRecordAndItsSignatureMatchTheGoldenText) {
     message.toggleType = 4;
     message.email = "a@b.c";
     message.content = "héllo 你好";
+    // The version is the game's own, the one its remote keys start with.
     const std::string body = FeedBackPost::Body(message, kProject);
     EXPECT_EQ(body,
-              R"({"device":{},"deviceNum":"dev-42","eventInfo":{"projectChannel":"Google","projectVersion":"1.0.0",)"
+              R"({"device":{},"deviceNum":"dev-42","eventInfo":{"projectChannel":"Google","projectVersion":"230",)"
               R"("type":"1-4","email":"a@b.c","content":"h\u00e9llo \u4f60\u597d"},"projectId":"0123456789abcdefghijklmnopqrstuv"})");
-    EXPECT_EQ(FeedBackPost::Sign(kProject, "dev-42", "1767196800", body), "c26f5c5ff4570068d39d90feac2c5efe");
+    EXPECT_EQ(FeedBackPost::Sign(kProject, "dev-42", "1767196800", body), "ffc606e4b1baf9428c397166ac0efa6f");
     EXPECT_EQ(FeedBackPost::Address(FeedBackPost::ServiceAddress("events.example"), "1767196800"),
               "https://events.example/api/tirra/event/v1/submit?requestTime=1767196800");
 }
@@ -117,6 +118,25 @@ TEST_F(FeedBackTest, AFailedPostIsRetriedOnceThenSaysSoAndKeepsTheText) {
     ASSERT_NE(game->find(kForm), nullptr) << "the form stays";
     EXPECT_EQ(game->find(kForm + "/bg/dialogInput")->GetComponent<engine::InputField>()->text(), "please add more hats");
     EXPECT_TRUE(SubmitEnabled());
+}
+
+TEST_F(FeedBackTest, OnlyAnAnswerWith200CountsAsSent) {
+    OpenForm(true);
+    Write("more pets please");
+    for (int status : {204, 302}) {  // other successes and an unfollowed redirect are failures
+        const size_t first = wire->transfers.size();
+        game->tap(kForm + "/bg/yesBtn");
+        ASSERT_EQ(wire->transfers.size(), first + 1) << status;
+        wire->transfers[first]->Answer(status, "");
+        game->step(2);
+        ASSERT_EQ(wire->transfers.size(), first + 2) << status << " is retried";
+        EXPECT_TRUE(game->logs().Contains("post request error,result:" + std::to_string(status))) << status;
+        EXPECT_FALSE(game->logs().Contains("FeedBack传入服务器成功")) << status;
+        wire->transfers[first + 1]->Answer(status, "");
+        game->advance(0.5);
+        EXPECT_TRUE(Toasted(TZ::Tools::GetLanguage(18114))) << status;
+        ASSERT_NE(game->find(kForm), nullptr) << status;
+    }
 }
 
 TEST_F(FeedBackTest, TheCounterCountsUtf16UnitsOfTheMessage) {

@@ -78,7 +78,12 @@ class HttpServerOutcomes : public HttpFixture, public ::testing::WithParamInterf
 
 TEST_P(HttpServerOutcomes, GetCompletesOnceOnTheMainThread) {
     const ServerCase& c = GetParam();
-    LoopbackServer server([&](const auto&) { return LoopbackServer::Response(c.status, c.body); });
+    LoopbackServer server([&](const auto& request) {
+        std::string answer = LoopbackServer::Response(c.status, c.body);
+        // A redirect points back at this server: following it would be a second request.
+        if (c.status / 100 == 3) answer.insert(answer.find("\r\n") + 2, "Location: " + request.target + "&again=1\r\n");
+        return answer;
+    });
     auto transport = std::make_shared<SignallingTransport>();
     NetHttpClient client(transport);
 
@@ -102,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, HttpServerOutcomes,
                          ::testing::Values(ServerCase{"Ok", 200, "{\"code\":200}", NetHttpClient::SUCCESS, "{\"code\":200}"},
                                            ServerCase{"EmptyBody", 200, "", NetHttpClient::SUCCESS, ""},
                                            ServerCase{"ServerError", 500, "boom", NetHttpClient::ERR_OTHER,
-                                                      "the server answered HTTP 500"}),
+                                                      "the server answered HTTP 500"},
+                                           ServerCase{"RedirectIsNotADelivery", 302, "moved", NetHttpClient::ERR_OTHER,
+                                                      "the server answered HTTP 302, a redirect not followed"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpFixture, PostSendsPercentEncodedForm) {
