@@ -96,8 +96,10 @@ bool CommonConfig::IsNetworkReachability() {
     return false;
 }
 
+// The second try goes out even when the fallback has completed meanwhile:
+// its answer still counts.
 void CommonConfig::Request(int triesLeft) {
-    if (triesLeft <= 0 || completed_) return;
+    if (triesLeft <= 0) return;
     if (!client_) client_ = std::make_unique<NetHttpClient>(transport_ ? transport_ : HttpTransport::Default());
     engine::Ref<CommonConfig> self(this);
     client_->CreateGetResponse(url, [self, triesLeft](int code, const std::string& text) {
@@ -109,10 +111,6 @@ void CommonConfig::Request(int triesLeft) {
 }
 
 void CommonConfig::AnalysisCommonConfig(const std::string& result) {
-    if (completed_) {
-        engine::LogInfo("config answer after completion ignored");
-        return;
-    }
     const nlohmann::json answer = nlohmann::json::parse(result, nullptr, false);
     if (!answer.is_object()) {
         engine::LogError("config answer is not a JSON object");
@@ -124,8 +122,14 @@ void CommonConfig::AnalysisCommonConfig(const std::string& result) {
     if (codeText != "200") engine::LogError("配置获取失败，错误码：" + codeText);
 
     auto data = answer.find("data");
-    if (data == answer.end() || !data->is_array()) {
+    if (data == answer.end()) {
         engine::LogError("config answer without a \"data\" list");
+        return;
+    }
+    if (!data->is_array()) {
+        engine::LogError("配置解析失败，请检查配置格式");
+        isSucceed = true;
+        Complete();
         return;
     }
     commonConfigDataDic.emplace();
@@ -143,8 +147,8 @@ void CommonConfig::AnalysisCommonConfig(const std::string& result) {
     Complete();
 }
 
+// Every parsed answer broadcasts; the fallback only when none came in time.
 void CommonConfig::Complete() {
-    if (completed_) return;
     completed_ = true;
     fallback_.Kill();
     EventCenter::Broadcast(CommonConfigEvent::ConfigComplete);

@@ -18,9 +18,10 @@ class NetHttpClient;
 
 // The client of the maker's configuration service: switches and parameters
 // keyed by the bundle version. Composes its address when it first runs and
-// completes once, by a parsed answer or by the 5 s fallback; whatever comes
-// after is ignored. It sends a request only when `serviceHost` is set; the
-// shipped scene leaves it empty.
+// completes by the 5 s fallback when no answer has been parsed by then, and
+// by every parsed answer, also one that arrives after the fallback. It sends
+// a request only when `serviceHost` is set; the shipped scene leaves it
+// empty.
 class CommonConfig : public engine::Component {
 public:
     static constexpr const char* kConfigPath = "/api/tirra/game/config/v1/{0}/prefix";

@@ -75,7 +75,7 @@ TEST_F(CommonConfigTest, ComposesItsAddressAndSendsNothingWithoutAHost) {
     EXPECT_TRUE(logs.Contains("请求没有回来"));
 }
 
-TEST_F(CommonConfigTest, GoodAnswerKeepsOnlyThisVersionAndCompletesOnce) {
+TEST_F(CommonConfigTest, GoodAnswerKeepsOnlyThisVersionAndEveryAnswerCompletes) {
     Advance(2);
     config->AnalysisCommonConfig(kGoodAnswer);
     EXPECT_TRUE(config->isSucceed);
@@ -90,10 +90,10 @@ TEST_F(CommonConfigTest, GoodAnswerKeepsOnlyThisVersionAndCompletesOnce) {
     EXPECT_FALSE(config->GetABTestConfig());
 
     Advance(4);  // past the fallback
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions, 1) << "the fallback stays quiet after an answer";
     config->AnalysisCommonConfig(R"({"code": "200", "data": []})");
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(config->GetCommonConfigDatas()->size(), 2u) << "a second answer is ignored";
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(config->GetCommonConfigDatas()->size(), 0u) << "a later answer starts a new table";
 }
 
 struct AnswerCase {
@@ -137,14 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NoData", R"({"code": 200})", false, "without a \"data\" list", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CommonConfigTest, AnswerAfterTheFallbackIsIgnored) {
+TEST_F(CommonConfigTest, AnswerAfterTheFallbackStillDelivers) {
     Advance(5.1);
     EXPECT_EQ(completions, 1);
-    config->AnalysisCommonConfig(kGoodAnswer);
-    EXPECT_EQ(completions, 1);
     EXPECT_FALSE(config->isSucceed);
-    EXPECT_FALSE(config->GetCommonConfigDatas());
-    EXPECT_FALSE(config->GetSwitchInter());
+    config->AnalysisCommonConfig(kGoodAnswer);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(config->isSucceed);
+    EXPECT_EQ(config->GetSwitchInter(), (Values{"1", "30", "60"}));
+}
+
+TEST_F(CommonConfigTest, DataThatIsNotAListIsAParseFailureThatCompletes) {
+    Advance(1);
+    config->AnalysisCommonConfig(R"({"code": 200, "data": {"configKey": "230_a", "configValue": "x"}})");
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "配置解析失败，请检查配置格式"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(config->isSucceed);
+    EXPECT_FALSE(config->GetCommonConfigDatas()) << "no table is started";
+    Advance(5);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(CommonConfigTest, WithAHostItAsksAndRetriesOnce) {
@@ -161,6 +172,21 @@ TEST_F(CommonConfigTest, WithAHostItAsksAndRetriesOnce) {
     EXPECT_TRUE(config->isSucceed);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(fake->transfers.size(), 2u);
+}
+
+TEST_F(CommonConfigTest, TheRetryAfterATimedOutFirstTryStillDelivers) {
+    config->serviceHost = "https://config.example";
+    Advance(0.1);
+    ASSERT_EQ(fake->transfers.size(), 1u);
+    Advance(5.5);  // the fallback completes and the first try times out
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(logs.Contains("请求没有回来"));
+    ASSERT_EQ(fake->transfers.size(), 2u) << "the second try still goes out";
+    fake->transfers[1]->Answer(200, kGoodAnswer);
+    Advance(0.1);
+    EXPECT_TRUE(config->isSucceed);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(config->GetSwitchInter(), (Values{"1", "30", "60"}));
 }
 
 TEST(CommonConfigTools, ArrayToString) {
