@@ -22,7 +22,8 @@ public:
     static bool IsInitPay() { return isInited; }
     std::string GetProductPrice(const std::string& productId, const std::string& defaultPrice);
     // The price shown as the undiscounted one of a product sold at
-    // `percentage` percent; "can't Pay" when the price is not a number.
+    // `percentage` percent; "can't Pay" when the price is not a number or
+    // too large to show.
     std::string GetDecimalFromString(const std::string& productId, int percentage, const std::string& defaultPrice);
     void FakerOrder() {}
 

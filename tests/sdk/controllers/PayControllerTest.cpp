@@ -34,6 +34,11 @@ TEST_F(PayControllerTest, UndiscountedPriceIsScaledRoundedHalfToEvenAndGrouped) 
     const Case cases[] = {
         {"$4.99", 50, "$10"}, {"2.5", 100, "2"},         {"3.5", 100, "4"},  {"$1234.4", 100, "$1,234"},
         {"0", 100, ""},       {"free", 50, "can't Pay"}, {"1.2.3", 50, "can't Pay"},
+        // The decimal mark is the last '.' or ',' with at most two digits after it.
+        {"4,99 €", 50, "10 €"}, {"1.234,56", 100, "1,235"}, {"1,234.56", 50, "2,469"}, {"1,234", 100, "1,234"},
+        {"₹1,23,456.00", 100, "₹123,456"}, {"4.99.99", 50, "can't Pay"}, {"1,2,3", 50, "can't Pay"},
+        // Beyond a whole number's range there is no price, not undefined behaviour.
+        {"99999999999999999999", 100, "can't Pay"}, {"$5", 0, "can't Pay"},
     };
     for (const Case& c : cases) EXPECT_EQ(pay().GetDecimalFromString("p", c.percentage, c.price), c.expected) << c.price;
 }
