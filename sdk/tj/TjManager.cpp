@@ -16,12 +16,8 @@ std::string TjManager::FlatJson(const StringMap& map) { return nlohmann::json(ma
 
 void TjManager::SetTjLevelId(const std::string& levelId) { SetTjParameter(nlohmann::json{{"level_id", levelId}}.dump()); }
 
-void TjManager::SetTjActivityProgress(const std::string& json) {
-    // The caller's JSON goes in as it is; text that is not JSON goes in as a string.
-    auto value = nlohmann::json::parse(json, nullptr, false);
-    if (value.is_discarded()) value = json;
-    SetTjParameter(nlohmann::json{{"activities", value}}.dump());
-}
+// The caller's JSON goes in as it is, spacing and key order included.
+void TjManager::SetTjActivityProgress(const std::string& json) { SetTjParameter("{\"activities\":" + json + "}"); }
 
 void TjManager::SetTjArtifact(const StringMap& attributes) {
     const std::string json = FlatJson(attributes);
