@@ -67,6 +67,24 @@ void PayManager::OrderPay(const std::string& payId, OrderPayCallbackHandler call
     _payCallFun = std::move(callFun);
     mInterface->OrderPay(payId);
 }
+void PayManager::OrderPay(const std::string& payId, int price, OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price);
+}
+void PayManager::OrderPay(const std::string& payId, const std::string& userData, OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, userData);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& userData,
+                          OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, userData);
+}
+void PayManager::OrderPay(const std::string& payId, int price, int type, const std::string& userData,
+                          OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPay(payId, price, type, userData);
+}
 void PayManager::OrderPay(int isUseConfig, const PayParam& payParam, OrderPayCallbackHandler callFun) {
     _payCallFun = std::move(callFun);
     StringMap dic;
@@ -127,6 +145,11 @@ void PayManager::OrderPayWithType(int payId, int price, int payType, const std::
     _payCallFun = std::move(callFun);
     mInterface->OrderPayWithType(payId, price, payType, userData);
 }
+void PayManager::OrderPayWithType(const std::string& payId, int price, int payType, const std::string& userData,
+                                  OrderPayCallbackHandler callFun) {
+    _payCallFun = std::move(callFun);
+    mInterface->OrderPayWithType(payId, price, payType, userData);
+}
 void PayManager::CheckOrder(const std::string& orderId, OrderPayCallbackHandler callFun) {
     _payCallFun = std::move(callFun);
     mInterface->QueryOrder(orderId);
@@ -143,12 +166,21 @@ void PayManager::SetInventoryCallBack(OrderPayCallbackHandler callFun) {
 
 // ---- the pay result and its confirmation ----
 
-void PayManager::Deliver(OrderPayCallbackHandler& slot, PayStatus status, const std::string& payId,
+bool PayManager::Deliver(OrderPayCallbackHandler& slot, PayStatus status, const std::string& payId,
                          const std::string& userData, const std::string& tId) {
     // The pay callback is taken before the call, so it runs once.
     OrderPayCallbackHandler callback = std::move(slot);
     slot = nullptr;
-    if (callback) callback(status, payId, userData, tId);
+    if (!callback) return false;
+    callback(status, payId, userData, tId);
+    return true;
+}
+
+bool PayManager::Replenish(const PayCheck& check) {
+    Log("PayCheckCallBack 执行补单回调");
+    if (!_inventoryCallFun) return false;
+    _inventoryCallFun(check.status, check.payId, check.userData, check.tId);
+    return true;
 }
 
 void PayManager::PayCheckCallBack(const std::string& param) {
@@ -180,11 +212,11 @@ void PayManager::PayCheckCallBack(const std::string& param) {
             Log("PayCheckCallBack 执行支付回调");
             Deliver(_payCallFun, check->status, check->payId, check->userData, check->tId);
         } else {
-            Log("PayCheckCallBack 执行补单回调");
-            if (_inventoryCallFun) _inventoryCallFun(check->status, check->payId, check->userData, check->tId);
+            Replenish(*check);
         }
         return;
     }
+    bool checking = false;
     if (_payCallFun) {
         Log("PayCheckCallBack 执行支付回调");
         if (check->status == PayStatus::PayNetError || check->status == PayStatus::PayCancel) {
@@ -194,12 +226,14 @@ void PayManager::PayCheckCallBack(const std::string& param) {
             checks_[check->tId.empty() ? check->target : check->tId] = check;
             Log("PayCheckCallBack 添加query_order定时器, 3s秒后执行");
             ScheduleQuery(check);
+            checking = true;
         }
     } else {
-        Log("PayCheckCallBack 执行补单回调");
-        if (_inventoryCallFun) _inventoryCallFun(check->status, check->payId, check->userData, check->tId);
+        Replenish(*check);
     }
-    if (!check->tId.empty()) ClearTradeInfoList(check->tId);
+    // A trade being confirmed stays with the host until the order service has
+    // answered for it, so a failed check or a quit meanwhile does not lose it.
+    if (!check->tId.empty() && !checking) ClearTradeInfoList(check->tId);
 }
 
 void PayManager::ScheduleQuery(const std::shared_ptr<PayCheck>& check) {
@@ -245,20 +279,24 @@ void PayManager::OnQueryAnswer(const std::shared_ptr<PayCheck>& check, int ret, 
     Log("PayCheckCallBack 查询成功 tradeState:" + info.tradeState);
     const bool paid = result.find("tradeState") != std::string::npos && result.find("isConsume") != std::string::npos &&
                       info.isConsume == "false" && info.tradeState == "SUCCESS";
+    // The service's word on the order (ret 1) settles the trade once a caller took it.
+    bool settled = false;
     if (paid) {
         if (!_payCallFun && check->status == PayStatus::PaySuccess) {
-            Log("PayCheckCallBack 执行补单回调");
-            if (_inventoryCallFun) _inventoryCallFun(check->status, check->payId, check->userData, check->tId);
+            settled = Replenish(*check);
         } else {
             Log("PayCheckCallBack 执行支付回调");
-            Deliver(_payCallFun, PayStatus::PaySuccess, info.payId, check->userData, check->tId);
+            settled = Deliver(_payCallFun, PayStatus::PaySuccess, info.payId, check->userData, check->tId);
         }
     } else if (ret == 1 && check->status == PayStatus::PaySuccess) {
         retryOrGiveUp("PayCheckCallBack 支付成功订单查询未支付，继续查询 result:");
         return;
     } else {
-        Deliver(_payCallFun, PayStatus::PayFail, ret == 1 ? info.payId : check->payId, check->userData, check->tId);
+        const bool taken =
+            Deliver(_payCallFun, PayStatus::PayFail, ret == 1 ? info.payId : check->payId, check->userData, check->tId);
+        settled = taken && ret == 1;
     }
+    if (settled && !check->tId.empty()) ClearTradeInfoList(check->tId);
     EndCheck(check);
 }
 
@@ -287,7 +325,7 @@ void PayManager::OrderCheckCallBack(const std::string& info) {
 
 void PayManager::QueryOrderInGame(const std::string& orderId, OrderCallback callFun) {
     Log("PayManager QueryOrderInGame orderId: " + orderId);
-    queryByTrade_[orderId] = std::move(callFun);
+    queryByTrade_[orderId].push_back(std::move(callFun));
     mInterface->QueryOrderInGame(orderId);
 }
 
@@ -297,8 +335,10 @@ void PayManager::OrderQueryAnswer(const std::string& orderId, const std::string&
         OrderCheckCallBack(info);
         return;
     }
-    OrderCallback callback = std::move(it->second);
-    queryByTrade_.erase(it);
+    // Answers for one id come back in the order they were asked.
+    OrderCallback callback = std::move(it->second.front());
+    it->second.pop_front();
+    if (it->second.empty()) queryByTrade_.erase(it);
     Log("PayManager GameParam OrderCheckCallBack info = " + info);
     const HostFields f(info, 3);
     if (callback) callback(OrderRet(f[0]), f[2]);

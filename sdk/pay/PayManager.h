@@ -43,6 +43,12 @@ public:
     void OrderPay(int payId, int price, const std::string& userData, OrderPayCallbackHandler callFun);
     void OrderPay(int payId, int price, int type, const std::string& userData, OrderPayCallbackHandler callFun);
     void OrderPay(const std::string& payId, OrderPayCallbackHandler callFun);
+    // Text pay ids.
+    void OrderPay(const std::string& payId, int price, OrderPayCallbackHandler callFun);
+    void OrderPay(const std::string& payId, const std::string& userData, OrderPayCallbackHandler callFun);
+    void OrderPay(const std::string& payId, int price, const std::string& userData, OrderPayCallbackHandler callFun);
+    void OrderPay(const std::string& payId, int price, int type, const std::string& userData,
+                  OrderPayCallbackHandler callFun);
     void OrderPay(int isUseConfig, const PayParam& payParam, OrderPayCallbackHandler callFun);
     void OrderPay(int isUseConfig, const StringMap& dic, OrderPayCallbackHandler callFun);
     void OrderPay(const PayParam& payParam, OrderPayCallbackHandler callFun);
@@ -68,6 +74,8 @@ public:
                   const std::string& userData, const std::string& payPush, const std::string& userId,
                   const std::string& custom, OrderPayCallbackHandler callFun);
     void OrderPayWithType(int payId, int price, int payType, const std::string& userData, OrderPayCallbackHandler callFun);
+    void OrderPayWithType(const std::string& payId, int price, int payType, const std::string& userData,
+                          OrderPayCallbackHandler callFun);
     void CheckOrder(const std::string& orderId, OrderPayCallbackHandler callFun);
     void ShowPayFailDialog(OrderPayCallbackHandler callFun);
     void SetInventoryCallBack(OrderPayCallbackHandler callFun);
@@ -118,8 +126,10 @@ public:
 private:
     struct PayCheck;
     void Log(const std::string& msg);
-    void Deliver(OrderPayCallbackHandler& slot, PayStatus status, const std::string& payId, const std::string& userData,
+    // Whether a callback was there to take the result.
+    bool Deliver(OrderPayCallbackHandler& slot, PayStatus status, const std::string& payId, const std::string& userData,
                  const std::string& tId);
+    bool Replenish(const PayCheck& check);
     void ScheduleQuery(const std::shared_ptr<PayCheck>& check);
     void Query(const std::shared_ptr<PayCheck>& check);
     void OnQueryAnswer(const std::shared_ptr<PayCheck>& check, int ret, const std::string& result);
@@ -127,7 +137,7 @@ private:
     std::optional<FeeItem> FeeItemOf(const std::string& text, const char* what);
 
     std::map<std::string, std::shared_ptr<PayCheck>> checks_;   // by trade id
-    std::map<std::string, OrderCallback> queryByTrade_;          // waiting order queries, by trade id
+    std::map<std::string, std::deque<OrderCallback>> queryByTrade_;  // waiting order queries, by trade id
     int chainSerial_ = 0;
 };
 

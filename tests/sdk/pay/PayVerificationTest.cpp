@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/host/Messages.h"
@@ -44,13 +45,36 @@ class PayVerificationTest : public SdkFixture {
 protected:
     PayVerificationTest() {
         Kp::Extend::TimerTask::taskList().clear();
+        Kp::OrderSigner::Set(std::make_unique<FakeSigner>());
+        Install();
+    }
+    // The host's side of this run: its answers, its lost-trade book and the order service.
+    void Install(std::vector<std::string> responses = {}) {
         host().SetHandler("getAppKey", [](const auto&) { return host::Value(std::string("app-key")); });
         host().SetHandler("getAppid", [](const auto&) { return host::Value(std::string("app-id")); });
         host().SetHandler("getHostUrl", [](const auto&) { return host::Value(std::string("https://p.example/q")); });
-        Kp::OrderSigner::Set(std::make_unique<FakeSigner>());
+        host().SetHandler("GetLostTradeInfoList", [this](const auto&) {
+            std::string list = "[";
+            for (const auto& entry : lostTrades) list += (list.size() > 1 ? ",\"" : "\"") + entry + "\"";
+            return host::Value(list + "]");
+        });
+        host().SetHandler("ClearTradeInfoList", [this](const std::vector<host::Value>& args) {
+            const std::string trade = std::get<std::string>(args.at(0));
+            std::erase_if(lostTrades, [&](const std::string& e) { return e.rfind(trade + "#", 0) == 0; });
+            return host::Value();
+        });
         auto service = std::make_unique<FakeOrderService>();
+        service->responses = std::move(responses);
         orders = service.get();
         Kp::ToolManager::Instance()->mInterface = std::move(service);
+    }
+    // The player quits and comes back; the host keeps its lost trades.
+    void Restart() {
+        std::vector<std::string> responses = std::exchange(orders, nullptr)->responses;
+        game().restart();
+        Kp::Extend::TimerTask::taskList().clear();  // the old run's timers died with it
+        game().advance(0.5);
+        Install(std::move(responses));
     }
     ~PayVerificationTest() override {
         Kp::OrderSigner::Set(nullptr);
@@ -68,6 +92,7 @@ protected:
     }
     FakeOrderService* orders = nullptr;
     std::vector<Delivery> delivered;
+    std::vector<std::string> lostTrades;  // the host's book: "tradeId#payId#userData"
 };
 
 constexpr const char* kPaid = R"({"code":200,"isConsume":"false","tradeState":"SUCCESS","payId":"1001"})";
@@ -115,6 +140,68 @@ TEST_F(PayVerificationTest, AnOrderNeverShownPaidEndsAsANetworkErrorAfterTenQuer
         game().advance(10);
         EXPECT_EQ(orders->bodies.size(), 10u) << "no query after the limit";
     }
+}
+
+TEST_F(PayVerificationTest, AnOrderAnswerWithTextOrNumberFieldsIsAPaidOrder) {
+    const char* answers[] = {
+        R"({"code":"200","isConsume":"false","tradeState":"SUCCESS","payId":1001})",
+        R"({"code":"200","isConsume":"false","tradeState":"SUCCESS","payId":"1001"})",
+        R"({"code":200,"isConsume":"false","tradeState":"SUCCESS","payId":1001})",
+    };
+    int n = 0;
+    for (const char* answer : answers) {
+        delivered.clear();
+        orders->bodies.clear();
+        orders->responses = {answer};
+        const std::string trade = "TEXT-OR-NUMBER-" + std::to_string(++n);
+        Buy();
+        Result("1001#Paysuccess#u#" + trade);
+        game().advance(3.5);
+        EXPECT_EQ(orders->bodies.size(), 1u) << answer;
+        EXPECT_EQ(delivered, (std::vector<Delivery>{{PayStatus::PaySuccess, "1001", "u", trade}})) << answer;
+    }
+}
+
+TEST_F(PayVerificationTest, TheLostTradeIsClearedOnlyOnceTheServiceHasAnsweredForIt) {
+    struct Case {
+        const char* how;
+        const char* answer;  // "" : the service fails
+        double wait;         // seconds after the pay result
+        bool quit;           // the player quits and comes back then
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"confirmed paid", kPaid, 4, false, true},
+        {"never confirmed", "", 35, false, false},
+        {"quit during the check", kPaid, 1, true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string trade = "LOST-TRADE-" + std::to_string(++n);
+        lostTrades = {trade + "#1001#u"};
+        orders->responses = {c.answer};
+        Buy();
+        Result("1001#Paysuccess#u#" + trade);
+        EXPECT_EQ(lostTrades.size(), 1u) << c.how << ": kept while the check runs";
+        game().advance(c.wait);
+        if (c.quit) Restart();
+        const auto offered = pay().GetLostTradeInfoList();
+        ASSERT_EQ(offered.size(), c.cleared ? 0u : 1u) << c.how;
+        if (!c.cleared) {
+            EXPECT_EQ(offered[0].GetTradeId(), trade) << c.how << ": offered again";
+            EXPECT_EQ(offered[0].GetPayId(), 1001) << c.how;
+        }
+    }
+}
+
+TEST_F(PayVerificationTest, TwoQueriesForOneOrderBothGetTheirAnswerInOrder) {
+    orders->responses = {R"({"code":200,"n":1})", R"({"code":"200","n":2})"};
+    std::vector<std::pair<int, std::string>> heard;
+    pay().QueryOrderInGame("O1", [&](int r, const std::string& s) { heard.push_back({r, "first " + s}); });
+    pay().QueryOrderInGame("O1", [&](int r, const std::string& s) { heard.push_back({r, "second " + s}); });
+    game().step(3);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{1, std::string("first ") + R"({"code":200,"n":1})"},
+                                                                {1, std::string("second ") + R"({"code":"200","n":2})"}}));
 }
 
 TEST_F(PayVerificationTest, TheSameTradeReportedTwiceIsTakenOnce) {
@@ -184,15 +271,26 @@ TEST_F(PayVerificationTest, OrderAnswersReachTheOldestCallerOfTheirAction) {
     EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{1, "first a#b"}, {0, "second c"}}));
 }
 
-TEST_F(PayVerificationTest, GiftPurchasesReachTheHostInOrderAndTheirResultReachesTheCaller) {
+TEST_F(PayVerificationTest, PurchasesReachTheHostInOrderAndTheirResultReachesTheCaller) {
     using host::Value;
     using Form = std::function<void(Kp::PayManager&, Kp::PayManager::OrderPayCallbackHandler)>;
     struct Case {
         const char* form;
         Form buy;
         std::vector<Value> hostArgs;  // empty: the form has no host channel
+        const char* method = "orderPay";
     };
     const Case cases[] = {
+        {"text id, price", [](auto& p, auto cb) { p.OrderPay(std::string("sku7"), 600, cb); }, {"sku7", 600}},
+        {"text id, user data", [](auto& p, auto cb) { p.OrderPay("sku7", "u", cb); }, {"sku7", "u"}},
+        {"text id, price, user data", [](auto& p, auto cb) { p.OrderPay("sku7", 600, "u", cb); }, {"sku7", 600, "u"}},
+        {"text id, price, type, user data",
+         [](auto& p, auto cb) { p.OrderPay("sku7", 600, 11, "u", cb); },
+         {"sku7", 600, 11, "u"}},
+        {"with type", [](auto& p, auto cb) { p.OrderPayWithType(7, 600, 11, "u", cb); }, {7, 600, 11, "u"},
+         "orderPayWithType"},
+        {"with type, text id", [](auto& p, auto cb) { p.OrderPayWithType("sku7", 600, 11, "u", cb); },
+         {"sku7", 600, 11, "u"}, "orderPayWithType"},
         {"gift",
          [](auto& p, auto cb) { p.OrderPay(7, 600, "g1", "gt", 3, "L2", "tk", "u", "push", cb); },
          {7, 600, "g1", "gt", 3, "L2", "tk", "u", "push"}},
@@ -219,7 +317,7 @@ TEST_F(PayVerificationTest, GiftPurchasesReachTheHostInOrderAndTheirResultReache
         c.buy(pay(), [this](PayStatus s, const std::string& p, const std::string& u, const std::string& t) {
             delivered.push_back({s, p, u, t});
         });
-        const auto calls = host().Calls("orderPay");
+        const auto calls = host().Calls(c.method);
         if (c.hostArgs.empty()) {
             EXPECT_TRUE(calls.empty()) << c.form;
         } else {
