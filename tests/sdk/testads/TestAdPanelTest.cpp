@@ -1,6 +1,8 @@
 #include "framework/panels/PanelController.h"
+#include "framework/save/GameData.h"
 #include "framework/save/LocalDataManager.h"
 #include "sdk/controllers/AdsController.h"
+#include "platform/engine/ui/Text.h"
 #include "sdk/testads/ADS_TestSDK.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -36,6 +38,7 @@ TEST_F(TestAdPanelTest, ClosingTheVideoLeavesTheBannerAndItsPanel) {
 
     game().tap("CanvasRoot/Canvas/TestAdPanel/Video/earlyBtn");
     game().step(2);
+    EXPECT_EQ(rewards, 0) << "a video ended early pays nothing";
     EXPECT_FALSE(Shown("Video"));
     EXPECT_TRUE(Shown("Banner"));
     EXPECT_NE(game().find("CanvasRoot/Canvas/TestAdPanel"), nullptr);
@@ -59,6 +62,24 @@ TEST_F(TestAdPanelTest, AnInterstitialEndedEarlyRunsNoActionAndFinishedRunsIt) {
     game().tap("CanvasRoot/Canvas/TestAdPanel/Video/finishBtn");
     game().advance(1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TestAdPanelTest, AFinishedRewardedVideoPaysOnceCountsItAndCloses) {
+    const int counted = TZ::GameData::Instance().StimulateAdsNum();
+    int rewards = 0;
+    provider->PlayStimulateAds([&] { ++rewards; }, "shop");
+    game().step(2);
+    ASSERT_TRUE(Shown("Video"));
+    EXPECT_EQ(game().find("CanvasRoot/Canvas/TestAdPanel/Video/adName")->GetComponent<engine::Text>()->text(), "激励视频");
+    EXPECT_EQ(TZ::GameData::Instance().StimulateAdsNum(), counted + 1);
+    EXPECT_EQ(rewards, 0);
+
+    game().tap("CanvasRoot/Canvas/TestAdPanel/Video/finishBtn");
+    game().advance(1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(game().find("CanvasRoot/Canvas/TestAdPanel"), nullptr) << "no banner under it: closed";
+    game().advance(2);
+    EXPECT_EQ(rewards, 1) << "paid once";
 }
 
 TEST_F(TestAdPanelTest, TrackingPromptCountsItsShows) {
