@@ -335,7 +335,7 @@ void PayManager::OrderQueryAnswer(const std::string& orderId, const std::string&
         OrderCheckCallBack(info);
         return;
     }
-    // Answers for one id come back in the order they were asked.
+    // Callers of one id take its answers in the order they asked.
     OrderCallback callback = std::move(it->second.front());
     it->second.pop_front();
     if (it->second.empty()) queryByTrade_.erase(it);
