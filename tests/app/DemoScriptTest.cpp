@@ -139,8 +139,9 @@ TEST(DemoScriptTest, TheDemoPlaysThePlayersRoadAndAStartAgainKeepsWhatWasEarned)
         auto picture = engine::LoadImageFile((shots / c.argument).string());
         ASSERT_TRUE(picture) << c.argument;
         EXPECT_GT(CoarseColours(*picture), 3u) << c.argument << " is (nearly) one flat colour";
-        if (auto screen = kScreenAt.find(c.argument); screen != kScreenAt.end())
+        if (auto screen = kScreenAt.find(c.argument); screen != kScreenAt.end()) {
             EXPECT_TRUE(Shown(h, screen->second)) << c.argument << " should show " << screen->second;
+        }
         countsAt[c.argument] = CountsNow(gallery);
         ++pictures;
     }
