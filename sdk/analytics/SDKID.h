@@ -59,3 +59,5 @@ public:
 struct AppReview {
     static void OpenReview() {}
 };
+// The attribution SDK is the host's; the game side has nothing to hold.
+class AFSDK : public TZ::SingleTon<AFSDK> {};

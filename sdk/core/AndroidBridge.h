@@ -45,6 +45,7 @@ protected:
 
 private:
     friend class Extend::Singleton<AndroidBridge>;
+    friend class Extend::SingletonCreator;
     AndroidBridge() = default;
     host::Value Call(const std::string& funName, const Args& args);
     // Finds the classes again when the host itself was replaced (a new run).

@@ -7,12 +7,14 @@
 
 namespace Kp {
 
+engine::Canvas* CanvasBounds::FindRootCanvas(const engine::Node* rect) {
+    for (const engine::Node* n = rect; n; n = n->parent())
+        if (auto* canvas = n->GetComponent<engine::Canvas>()) return canvas->rootCanvas();
+    return nullptr;
+}
+
 std::optional<CanvasBounds> CanvasBounds::Measure(const engine::Node* rect) {
-    if (!rect) return std::nullopt;
-    engine::Canvas* canvas = nullptr;
-    for (const engine::Node* n = rect; n && !canvas; n = n->parent()) canvas = n->GetComponent<engine::Canvas>();
-    if (!canvas) return std::nullopt;
-    engine::Canvas* root = canvas->rootCanvas();
+    engine::Canvas* root = FindRootCanvas(rect);
     if (!root) return std::nullopt;
     CanvasBounds out;
     out.rect = rect->rect();

@@ -4,6 +4,7 @@
 #include "platform/engine/Math.h"
 
 namespace engine {
+class Canvas;
 class Node;
 }
 
@@ -15,6 +16,9 @@ struct CanvasBounds {
     engine::Rect rect;    // the rectangle's bounds (its own rect)
     engine::Rect canvas;  // the root canvas's bounds
 
+    // The root canvas of the first canvas at or above `rect`. Nullable:
+    // null when there is none.
+    static engine::Canvas* FindRootCanvas(const engine::Node* rect);
     // Nullopt when the rectangle is not under a canvas.
     static std::optional<CanvasBounds> Measure(const engine::Node* rect);
 };

@@ -1,6 +1,7 @@
 #include "sdk/core/CoreAndroid.h"
 
 #include <cctype>
+#include <vector>
 
 #include "sdk/core/AndroidBridge.h"
 #include "sdk/core/CoreCallbackTypes.h"
@@ -21,6 +22,28 @@ void VoidNamed(const char* method, Args args = {}) { AndroidBridge::Instance().C
 template <class T>
 T AskNamed(const char* method, Args args = {}) {
     return AndroidBridge::Instance().CallFun<T>(method, args);
+}
+
+// The host takes a game-system version only above 2. Dotted numbers
+// compare part by part as numbers ("2.5", "3" and "10" are above, "2.0"
+// and "1.9" are not); any other text compares by its characters.
+bool VersionAboveTwo(const std::string& version) {
+    std::vector<int> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = version.find('.', start);
+        const std::string piece = version.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const bool digits = !piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos;
+        const auto number = digits ? ParseInt(piece) : std::nullopt;
+        if (!number) return version > "2";
+        parts.push_back(*number);
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (parts[0] != 2) return parts[0] > 2;
+    for (size_t i = 1; i < parts.size(); ++i)
+        if (parts[i] > 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -82,9 +105,9 @@ void CoreAndroid::OpenDialogWeb(const std::string& url, const std::string& title
 void CoreAndroid::OpenActivityWeb(const std::string& url, const std::string& title) { Void(__func__, {url, title}); }
 void CoreAndroid::NotifyNotification(int id, const std::string& body, int64_t fireDate, int unitInterval,
                                      const StringMap* userinfo) {
-    Args args{id, body, fireDate, unitInterval};
-    if (userinfo) args.push_back(DicToMap(userinfo));
-    Void(__func__, args);
+    // Without a map the fifth argument goes as null: the host has only the
+    // five-argument method.
+    Void(__func__, {id, body, fireDate, unitInterval, DicToMap(userinfo)});
 }
 void CoreAndroid::CancleNotification(int id) { Void(__func__, {id}); }
 bool CoreAndroid::Fastmark() { return AskNamed<bool>("isCommentSupport"); }
@@ -171,10 +194,7 @@ void CoreAndroid::gameSystemBind(const std::string& loginId, const std::string& 
 }
 void CoreAndroid::setGameSystemUrl(const std::string& url, const std::string& version) {
     const std::string withSlash = !url.empty() && url.back() == '/' ? url : url + "/";
-    // The host takes a version only above 2, compared as a number ("10" is
-    // above it); a version that is no number is not sent.
-    const auto number = ParseInt(version);
-    if (number && *number > 2) Void(__func__, {withSlash, version});
+    if (VersionAboveTwo(version)) Void(__func__, {withSlash, version});
     else Void(__func__, {withSlash});
 }
 void CoreAndroid::gameSystemFlushAesKey() { Void(__func__); }

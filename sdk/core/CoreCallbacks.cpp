@@ -173,9 +173,100 @@ void CoreManager::GetReportUserData(const std::string& userId, ReportUserDataCal
     SetReportUserDataCallback("getinfo", std::move(callFun));
     mInterface->GetReportUserData(userId);
 }
+void CoreManager::gameSystemLogin(const std::string& openId, const std::string& wxName, const std::string& wxHead,
+                                  int accountType, int lv, int level, int gold, const StringMap* itemList,
+                                  ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("login", std::move(callFun));
+    // No password, mail or user name: the account is the open id.
+    mInterface->gameSystemLogin("", "", "", lv, level, gold, accountType, itemList, openId, wxName, wxHead);
+}
+void CoreManager::gameSystemLogin(const std::string& openId, const std::string& wxName, const std::string& wxHead,
+                                  int accountType, int lv, int level, int gold, const std::string& itemList, bool force,
+                                  ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("login", std::move(callFun));
+    mInterface->gameSystemLogin("", "", "", lv, level, gold, accountType, itemList, openId, wxName, wxHead, force);
+}
+void CoreManager::gameSystemExchangeData(const std::string& newLoginId, int oldLv, int oldLevel, int oldGold,
+                                         const std::string& oldItemList, const std::string& newOpenId,
+                                         const std::string& newWxName, const std::string& newWxHead,
+                                         ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("exchange", std::move(callFun));
+    mInterface->gameSystemExchangeData(newLoginId, oldLv, oldLevel, oldGold, oldItemList, newOpenId, newWxName, newWxHead);
+}
 void CoreManager::gameSystemQuery(const std::string& loginId, ReportUserDataCallback callFun) {
     SetReportUserDataCallback("login", std::move(callFun));
     mInterface->gameSystemQuery(loginId);
+}
+void CoreManager::gameSystemQuery(const std::string& loginId, int accountType, const std::string& itemList,
+                                  ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("login", std::move(callFun));
+    mInterface->gameSystemQuery(loginId, "", "", "", 0, 0, 0, accountType, itemList, "", "", "");
+}
+void CoreManager::gameSystemQuery(const std::string& loginId, const StringMap* itemList, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("login", std::move(callFun));
+    mInterface->gameSystemQuery(loginId, "", "", "", 0, 0, 0, 0, itemList, "", "", "");
+}
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold, const StringMap* itemList,
+                                   const std::string& goldLog, const std::string& toolLog, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("report", std::move(callFun));
+    mInterface->gameSystemReport(loginId, lv, level, gold, itemList, goldLog, toolLog);
+}
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold, const std::string& itemList,
+                                   const std::string& goldLog, const std::string& toolLog, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("report", std::move(callFun));
+    mInterface->gameSystemReport(loginId, lv, level, gold, itemList, goldLog, toolLog);
+}
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold, const std::string& itemList,
+                                   ReportUserDataCallback callFun) {
+    gameSystemReport(loginId, lv, level, gold, itemList, "", "", std::move(callFun));
+}
+void CoreManager::gameSystemInviteShare(const std::string& loginId, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("inviteShare", std::move(callFun));
+    mInterface->gameSystemInviteShare(loginId);
+}
+void CoreManager::gameSystemInviteAward(const std::string& loginId, const std::string& posId, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("inviteAward", std::move(callFun));
+    mInterface->gameSystemInviteAward(loginId, posId);
+}
+void CoreManager::gameSystemGiftPanel(const std::string& loginId, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("giftPanel", std::move(callFun));
+    mInterface->gameSystemGiftPanel(loginId);
+}
+void CoreManager::gameSystemGiftShare(const std::string& loginId, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("giftShare", std::move(callFun));
+    mInterface->gameSystemGiftShare(loginId);
+}
+void CoreManager::gameSystemGiftEnter(const std::string& loginId, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("giftEnter", std::move(callFun));
+    mInterface->gameSystemGiftEnter(loginId);
+}
+void CoreManager::gameSystemGiftAward(const std::string& loginId, const std::string& awardType, const std::string& giftId,
+                                      const std::string& shareGiftInfo, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("giftAward", std::move(callFun));
+    mInterface->gameSystemGiftAward(loginId, awardType, giftId, shareGiftInfo);
+}
+void CoreManager::gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName, const std::string& wxHead,
+                                         ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("updateWxInfo", std::move(callFun));
+    mInterface->gameSystemUpdateWxInfo(loginId, wxName, wxHead);
+}
+void CoreManager::gameSystemGetRankConfig(const std::string& loginId, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("rankConfig", std::move(callFun));
+    mInterface->gameSystemGetRankConfig(loginId);
+}
+void CoreManager::gameSystemUpdateRankScore(const std::string& loginId, const std::string& rankId, int score,
+                                            ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("rankUpScore", std::move(callFun));
+    mInterface->gameSystemUpdateRankScore(loginId, rankId, score);
+}
+void CoreManager::gameSystemGetRankList(const std::string& loginId, const std::string& rankId, int pageNum,
+                                        ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("rankList", std::move(callFun));
+    mInterface->gameSystemGetRankList(loginId, rankId, pageNum);
+}
+void CoreManager::gameSystemLockLogin(const std::string& loginId, ReportUserDataCallback callFun) {
+    SetReportUserDataCallback("lock", std::move(callFun));
+    mInterface->gameSystemLockLogin(loginId);
 }
 void CoreManager::gameSystemBind(const std::string& loginId, const std::string& accountId, const std::string& verifyCode,
                                  const std::string& accountHead, const std::string& accountName, int accountType,

@@ -165,6 +165,46 @@ void CoreManager::JumpComment() { mInterface->JumpComment(); }
 bool CoreManager::Fastmark() { return mInterface->Fastmark(); }
 bool CoreManager::IsSupportJumpComment() { return mInterface->IsSupportJumpComment(); }
 
+void CoreManager::SumbitRankData(const std::string& userId, int level, int score, int usedCoins, int leftCoins) {
+    mInterface->SumbitRankData(userId, level, score, usedCoins, leftCoins);
+}
+void CoreManager::SetGameName(const std::string& gameName) { mInterface->SetGameName(gameName); }
+void CoreManager::NotifyNotification(int id, const std::string& body, int64_t fireDate, int unitInterval,
+                                     const CoreBase::StringMap* userinfo) {
+    mInterface->NotifyNotification(id, body, fireDate, unitInterval, userinfo);
+}
+void CoreManager::CancleNotification(int id) { mInterface->CancleNotification(id); }
+void CoreManager::CancleNotificationAll() { mInterface->CancleNotificationAll(); }
+void CoreManager::CloseAccount() { mInterface->CloseAccount(); }
+void CoreManager::ReportIntegral(const std::string& json) { mInterface->ReportIntegral(json); }
+void CoreManager::InitMockConfig(const std::string& appId, const std::string& prjId, const std::string& appKey) {
+    mInterface->InitMockConfig(appId, prjId, appKey);
+}
+void CoreManager::wordFilterUpdate() { mInterface->wordFilterUpdate(); }
+std::string CoreManager::wordFilter(const std::string& sentence) { return mInterface->wordFilter(sentence); }
+void CoreManager::openNewIntegralActivity(const std::string& actJson) { mInterface->openNewIntegralActivity(actJson); }
+void CoreManager::openNewIntegralActivityV3(const std::string& actJson) { mInterface->openNewIntegralActivityV3(actJson); }
+int CoreManager::getQuestionResState() { return mInterface->getQuestionResState(); }
+int CoreManager::getSurveyResState() { return mInterface->getSurveyResState(); }
+void CoreManager::setIsShowLog(bool flag) { mInterface->setIsShowLog(flag); }
+void CoreManager::setGameSystemUrl(const std::string& url, const std::string& version) {
+    mInterface->setGameSystemUrl(url, version);
+}
+void CoreManager::CloseAutoAlertUserAuth() { mInterface->closeAutoAlertUserAuth(); }
+void CoreManager::RealNameAuthStart() { mInterface->realNameAuthStart(); }
+void CoreManager::SetLoginId(const std::string& loginId) { mInterface->SetLoginId(loginId); }
+void CoreManager::SetAuthForceClose(bool isForce) { mInterface->SetAuthForceClose(isForce); }
+int CoreManager::GetAuthSwith() { return mInterface->GetAuthState(); }
+bool CoreManager::IdentityCardVerification(const std::string& cardId) { return mInterface->IdentityCardVerification(cardId); }
+bool CoreManager::GrantedPermission(const std::string& per) { return mInterface->GrantedPermission(per); }
+void CoreManager::GameHolidays() { mInterface->GameHolidays(); }
+void CoreManager::SetServeTimeUrl(const std::string& url) { mInterface->SetServeTimeUrl(url); }
+void CoreManager::PullLaunchAppList(const std::string& url) { mInterface->PullLaunchAppList(url); }
+void CoreManager::ReportAbTestAction(const std::string& action) { mInterface->ReportAbTestAction(action); }
+void CoreManager::SetDebug(bool isDebug) { mInterface->SetDebug(isDebug); }
+bool CoreManager::openDeepLink(const std::string& openUrl) { return mInterface->openDeepLink(openUrl) == 1; }
+bool CoreManager::openZfbDp() { return mInterface->openZfbDp() == 1; }
+
 SafeArea CoreManager::GetScreenSafeRect() { return ParseRecord<SafeArea>(mInterface->GetScreenSafeRect()); }
 
 std::map<std::string, std::string> CoreManager::GetLaunchOption() {

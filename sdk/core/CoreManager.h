@@ -9,6 +9,10 @@
 #include "sdk/core/CoreCallbackTypes.h"
 #include "sdk/extend/MonoSingleton.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace Kp {
 
 // The SDK core: identifiers, the remote game configuration and its
@@ -128,6 +132,52 @@ public:
     bool Fastmark();
     bool IsSupportJumpComment();
 
+    // Other services of the host.
+    void SumbitRankData(const std::string& userId, int level, int score, int usedCoins, int leftCoins);
+    void SetGameName(const std::string& gameName);
+    // userinfo is nullable.
+    void NotifyNotification(int id, const std::string& body, int64_t fireDate, int unitInterval,
+                            const CoreBase::StringMap* userinfo);
+    void CancleNotification(int id);
+    void CancleNotificationAll();
+    void CloseAccount();
+    void ReportIntegral(const std::string& json);
+    void InitMockConfig(const std::string& appId, const std::string& prjId, const std::string& appKey);
+    void wordFilterUpdate();
+    std::string wordFilter(const std::string& sentence);
+    void openNewIntegralActivity(const std::string& actJson);
+    void openNewIntegralActivityV3(const std::string& actJson);
+    // SurveyResState values.
+    int getQuestionResState();
+    int getSurveyResState();
+    void setIsShowLog(bool flag);
+    void setGameSystemUrl(const std::string& url, const std::string& version);
+    void CloseAutoAlertUserAuth();
+    void RealNameAuthStart();
+    void SetLoginId(const std::string& loginId);
+    void SetAuthForceClose(bool isForce);
+    int GetAuthSwith();
+    bool IdentityCardVerification(const std::string& cardId);
+    bool GrantedPermission(const std::string& per);
+    void GameHolidays();
+    void SetServeTimeUrl(const std::string& url);
+    void PullLaunchAppList(const std::string& url);
+    void ReportAbTestAction(const std::string& action);
+    void SetDebug(bool isDebug);
+    bool openDeepLink(const std::string& openUrl);
+    bool openZfbDp();
+
+    // Screen geometry of a UI rectangle. Nullable: null when the rectangle
+    // is under no canvas.
+    static engine::Canvas* FindRootCanvas(const engine::Node* rect);
+    // Size of `rect` and of its root canvas, and the position of its pivot
+    // from the canvas's top-left corner (y downwards), in canvas units.
+    // False, with the outputs untouched, when it is under no canvas.
+    bool ConvertNativeParam(const engine::Node* rect, float& x, float& y, float& width, float& height, float& winWidth,
+                            float& winHeight);
+    // Whether the rectangle lies wholly inside the host's safe area.
+    bool SafeAreaCheck(const engine::Node* trans);
+
     // The launch options as a flat map; pieces without ':' are skipped.
     std::map<std::string, std::string> GetLaunchOption();
     SafeArea GetScreenSafeRect();
@@ -163,7 +213,42 @@ public:
     UpdateInfo GetUpdateInfo();
     void ReportUserData(const std::string& userId, const std::string& json, ReportUserDataCallback callFun);
     void GetReportUserData(const std::string& userId, ReportUserDataCallback callFun);
+    using StringMap = CoreBase::StringMap;
+    // Game-system accounts: every answer comes back through
+    // ReportUserDataCallBack under the request's action word.
+    void gameSystemLogin(const std::string& openId, const std::string& wxName, const std::string& wxHead, int accountType,
+                         int lv, int level, int gold, const StringMap* itemList, ReportUserDataCallback callFun);
+    void gameSystemLogin(const std::string& openId, const std::string& wxName, const std::string& wxHead, int accountType,
+                         int lv, int level, int gold, const std::string& itemList, bool force,
+                         ReportUserDataCallback callFun);
+    void gameSystemExchangeData(const std::string& newLoginId, int oldLv, int oldLevel, int oldGold,
+                                const std::string& oldItemList, const std::string& newOpenId, const std::string& newWxName,
+                                const std::string& newWxHead, ReportUserDataCallback callFun);
     void gameSystemQuery(const std::string& loginId, ReportUserDataCallback callFun);
+    void gameSystemQuery(const std::string& loginId, int accountType, const std::string& itemList,
+                         ReportUserDataCallback callFun);
+    void gameSystemQuery(const std::string& loginId, const StringMap* itemList, ReportUserDataCallback callFun);
+    void gameSystemReport(const std::string& loginId, int lv, int level, int gold, const StringMap* itemList,
+                          const std::string& goldLog, const std::string& toolLog, ReportUserDataCallback callFun);
+    void gameSystemReport(const std::string& loginId, int lv, int level, int gold, const std::string& itemList,
+                          const std::string& goldLog, const std::string& toolLog, ReportUserDataCallback callFun);
+    void gameSystemReport(const std::string& loginId, int lv, int level, int gold, const std::string& itemList,
+                          ReportUserDataCallback callFun);
+    void gameSystemInviteShare(const std::string& loginId, ReportUserDataCallback callFun);
+    void gameSystemInviteAward(const std::string& loginId, const std::string& posId, ReportUserDataCallback callFun);
+    void gameSystemGiftPanel(const std::string& loginId, ReportUserDataCallback callFun);
+    void gameSystemGiftShare(const std::string& loginId, ReportUserDataCallback callFun);
+    void gameSystemGiftEnter(const std::string& loginId, ReportUserDataCallback callFun);
+    void gameSystemGiftAward(const std::string& loginId, const std::string& awardType, const std::string& giftId,
+                             const std::string& shareGiftInfo, ReportUserDataCallback callFun);
+    void gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName, const std::string& wxHead,
+                                ReportUserDataCallback callFun);
+    void gameSystemGetRankConfig(const std::string& loginId, ReportUserDataCallback callFun);
+    void gameSystemUpdateRankScore(const std::string& loginId, const std::string& rankId, int score,
+                                   ReportUserDataCallback callFun);
+    void gameSystemGetRankList(const std::string& loginId, const std::string& rankId, int pageNum,
+                               ReportUserDataCallback callFun);
+    void gameSystemLockLogin(const std::string& loginId, ReportUserDataCallback callFun);
     void gameSystemBind(const std::string& loginId, const std::string& accountId, const std::string& verifyCode,
                         const std::string& accountHead, const std::string& accountName, int accountType,
                         ReportUserDataCallback callFun);

@@ -43,7 +43,10 @@ public:
         auto found = FindAll();
         if (found.size() > 1) engine::LogError("More than 1!");
         if (!found.empty()) {
+            // A manager placed in a scene gets its tag and platform just
+            // as one made here.
             s.instance = found.front();
+            Attach(*found.front());
             return found.front();
         }
         const std::string name = TManager::kObjectName;
@@ -54,14 +57,14 @@ public:
         if (!node) node = engine::Node::Create(name);
         auto* manager = node->AddComponent<TManager>();
         s.instance = manager;
-        manager->mTag = name.substr(0, name.rfind("Manager"));
-        host::Messages::Get().Register(name, [](const std::string& method, const std::string& payload) {
-            if (TManager* m = Instance()) m->OnHostMessage(method, payload);
-        });
-        manager->init();
+        Attach(*manager);
         engine::Runtime::Current().DontDestroyOnLoad(node);
         return manager;
     }
+
+    // Placed in a scene or made by Instance(), the manager hears the host
+    // from the moment it wakes.
+    void Awake() override { RegisterReceiver(); }
 
     void OnDestroy() override {
         State& s = state();
@@ -86,6 +89,17 @@ private:
     static State& state() {
         static State s;
         return s;
+    }
+    static void RegisterReceiver() {
+        host::Messages::Get().Register(TManager::kObjectName, [](const std::string& method, const std::string& payload) {
+            if (TManager* m = Instance()) m->OnHostMessage(method, payload);
+        });
+    }
+    static void Attach(TManager& manager) {
+        const std::string name = TManager::kObjectName;
+        if (manager.mTag.empty()) manager.mTag = name.substr(0, name.rfind("Manager"));
+        RegisterReceiver();
+        if (!manager.mInterface) manager.init();
     }
     static std::vector<TManager*> FindAll() {
         std::vector<TManager*> out;

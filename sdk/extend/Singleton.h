@@ -1,14 +1,16 @@
 #pragma once
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include "platform/engine/Log.h"
+#include "sdk/extend/SingletonCreator.h"
 
 namespace Kp::Extend {
 
 // Plain lazy singleton of the SDK layer. Creation is locked; OnSingletonInit
-// runs once right after it. T needs a constructor without parameters (it
-// may be private if T befriends this base).
+// runs once right after it. T is made by SingletonCreator: its constructor
+// without parameters may be private when T befriends the creator.
 template <class T>
 class Singleton {
 public:
@@ -17,7 +19,7 @@ public:
     static T& Instance() {
         std::lock_guard lock(mLock);
         if (!mInstance) {
-            mInstance.reset(new T());
+            mInstance = SingletonCreator::CreateSingleton<T>();
             engine::LogDebug("new Instance()");
             mInstance->OnSingletonInit();
         }
@@ -32,6 +34,9 @@ public:
         std::lock_guard lock(mLock);
         mInstance.reset();
     }
+
+    // Not implemented: the instance starts itself in OnSingletonInit.
+    void init() { throw std::logic_error("Singleton.init is not implemented"); }
 
 protected:
     Singleton() = default;

@@ -1,6 +1,10 @@
 #pragma once
 #include <vector>
 
+namespace engine {
+class AudioSource;
+}
+
 namespace Kp::Extend {
 
 // Mutes the game while an advertisement plays and puts the sound back as it
@@ -10,6 +14,8 @@ class Sound {
 public:
     static inline bool USE_AUDIO_LISTENER = true;
     static inline bool audioListennerPause = false;
+    // Sources muted one by one; the listener does the muting, so it stays empty.
+    static inline std::vector<engine::AudioSource*> audioSources;
 
     static void SoundMute();
     static void SoundOpen();

@@ -11,10 +11,25 @@ void ToolManager::init() {
     mInterface->init();
 }
 
+std::optional<engine::Routine> ToolManager::Request(const std::string& url, const std::string& requestParams,
+                                                    TextCallback onSuccess, TextCallback onError) {
+    return mInterface->Request(url, requestParams, std::move(onSuccess), std::move(onError));
+}
+
 void ToolManager::HttpRequest(const std::string& url, const std::string& requestParams, TextCallback onSuccess,
                               TextCallback onError) {
-    if (auto step = mInterface->Request(url, requestParams, std::move(onSuccess), std::move(onError)))
-        StartRoutine(std::move(*step));
+    if (auto step = Request(url, requestParams, std::move(onSuccess), std::move(onError))) StartRoutine(std::move(*step));
+}
+
+std::optional<engine::Routine> ToolManager::StreamRequest(const std::string& url, const std::string& requestParams,
+                                                          const std::string& tag, TextCallback onSuccess,
+                                                          TextCallback onError) {
+    return mInterface->StreamRequest(url, requestParams, tag, std::move(onSuccess), std::move(onError));
+}
+
+void ToolManager::HttpStreamRequest(const std::string& url, const std::string& value, const std::string& tag,
+                                    TextCallback onSuccess, TextCallback onError) {
+    if (auto step = StreamRequest(url, value, tag, std::move(onSuccess), std::move(onError))) StartRoutine(std::move(*step));
 }
 
 bool ToolManager::IsJson(const std::string& jsonString) {

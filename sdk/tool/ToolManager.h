@@ -22,8 +22,17 @@ public:
     void SetKeyEnable() { mInterface->SetKeyEnable(); }
     void ShowToast(const std::string& str) { mInterface->ShowToast(str); }
     std::string HexUnicodeToStr(const std::string& json) { return mInterface->HexUnicodeToStr(json); }
+    // The platform's POST step, not started; none where the platform has no HTTP.
+    std::optional<engine::Routine> Request(const std::string& url, const std::string& requestParams,
+                                           TextCallback onSuccess, TextCallback onError);
     // The platform's POST step, run on this manager's object.
     void HttpRequest(const std::string& url, const std::string& requestParams, TextCallback onSuccess, TextCallback onError);
+    // The platform's stream step (none on Android), not started.
+    std::optional<engine::Routine> StreamRequest(const std::string& url, const std::string& requestParams,
+                                                 const std::string& tag, TextCallback onSuccess, TextCallback onError);
+    // The platform's stream step, run on this manager's object.
+    void HttpStreamRequest(const std::string& url, const std::string& value, const std::string& tag, TextCallback onSuccess,
+                           TextCallback onError);
 
     // True when the text reads as a JSON object.
     static bool IsJson(const std::string& jsonString);

@@ -67,7 +67,7 @@ TEST_F(CoreAndroidContractTest, EachOperationIsOneCallOfItsHostMethodWithItsArgu
         {"NotifyNotification", [&](auto& c) { c.NotifyNotification(1, "b", int64_t{99}, 5, &info); },
          "notifyNotification", {1, "b", int64_t{99}, 5, host::StringMap{{"k", "v"}}}},
         {"NotifyNotification no map", [](auto& c) { c.NotifyNotification(1, "b", int64_t{99}, 5, nullptr); },
-         "notifyNotification", {1, "b", int64_t{99}, 5}},
+         "notifyNotification", {1, "b", int64_t{99}, 5, Value{}}},  // null, so the five-argument method matches
         {"ReportUserData", [](auto& c) { c.ReportUserData("open", "{}"); }, "reportUserData", {"{}"}},
         {"GetReportUserData", [](auto& c) { c.GetReportUserData("open"); }, "getReportUserData", {}},
         {"OpenClientCenter", [](auto& c) { c.OpenClientCenter("t", "l"); }, "openClientCenter", {"t", "l", true}},
@@ -77,9 +77,19 @@ TEST_F(CoreAndroidContractTest, EachOperationIsOneCallOfItsHostMethodWithItsArgu
          "gameSystemLogin", {"p", "e", "u", 1, 2, 3, 4, "i", "w", "n", "h"}},
         {"setGameSystemUrl v2", [](auto& c) { c.setGameSystemUrl("http://a", "2"); }, "setGameSystemUrl", {"http://a/"}},
         {"setGameSystemUrl v3", [](auto& c) { c.setGameSystemUrl("http://a/", "3"); }, "setGameSystemUrl", {"http://a/", "3"}},
+        // Dotted numbers compare part by part as numbers; other text by its characters.
         {"setGameSystemUrl v10", [](auto& c) { c.setGameSystemUrl("http://a", "10"); }, "setGameSystemUrl",
-         {"http://a/", "10"}},  // versions compare as numbers
-        {"setGameSystemUrl v2.5", [](auto& c) { c.setGameSystemUrl("http://a", "2.5"); }, "setGameSystemUrl", {"http://a/"}},
+         {"http://a/", "10"}},
+        {"setGameSystemUrl v2.5", [](auto& c) { c.setGameSystemUrl("http://a", "2.5"); }, "setGameSystemUrl",
+         {"http://a/", "2.5"}},
+        {"setGameSystemUrl v2.0.1", [](auto& c) { c.setGameSystemUrl("http://a", "2.0.1"); }, "setGameSystemUrl",
+         {"http://a/", "2.0.1"}},
+        {"setGameSystemUrl v2.0", [](auto& c) { c.setGameSystemUrl("http://a", "2.0"); }, "setGameSystemUrl", {"http://a/"}},
+        {"setGameSystemUrl v1.9", [](auto& c) { c.setGameSystemUrl("http://a", "1.9"); }, "setGameSystemUrl", {"http://a/"}},
+        {"setGameSystemUrl empty", [](auto& c) { c.setGameSystemUrl("http://a", ""); }, "setGameSystemUrl", {"http://a/"}},
+        {"setGameSystemUrl v2.", [](auto& c) { c.setGameSystemUrl("http://a", "2."); }, "setGameSystemUrl",
+         {"http://a/", "2."}},  // no dotted number: "2." sorts after "2"
+        {"setGameSystemUrl 1a", [](auto& c) { c.setGameSystemUrl("http://a", "1a"); }, "setGameSystemUrl", {"http://a/"}},
     };
     for (const auto& c : cases) {
         sim.ClearJournal();

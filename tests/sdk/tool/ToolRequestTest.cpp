@@ -57,6 +57,39 @@ TEST_F(ToolRequestTest, OnlyA200WithABodyIsASuccess) {
     EXPECT_EQ(transport->sent.back().contentType, "application/octet-stream");
 }
 
+// A platform whose stream step answers on its next frame with what it was given.
+struct StreamingTool : Kp::ToolAndroid {
+    std::optional<engine::Routine> StreamRequest(const std::string& url, const std::string& value, const std::string& tag,
+                                                 TextCallback onSuccess, TextCallback) override {
+        return Answer(url + "|" + value + "|" + tag, std::move(onSuccess));
+    }
+    static engine::Routine Answer(std::string text, TextCallback onSuccess) {
+        co_await engine::NextFrame();
+        onSuccess(text);
+    }
+};
+
+TEST_F(ToolRequestTest, StreamRequestsRunThePlatformsStepAndAndroidHasNone) {
+    auto& tool = *Kp::ToolManager::Instance();
+    std::vector<std::string> heard;
+    auto ok = [&](const std::string& b) { heard.push_back("ok:" + b); };
+    auto error = [&](const std::string& e) { heard.push_back("error:" + e); };
+    EXPECT_FALSE(tool.StreamRequest("https://x/s", "v", "t", ok, error).has_value());
+    game().host().ClearJournal();
+    tool.HttpStreamRequest("https://x/s", "v", "t", ok, error);
+    game().step(2);
+    EXPECT_TRUE(heard.empty()) << "Android starts nothing and answers nobody";
+    EXPECT_TRUE(transport->sent.empty());
+
+    tool.mInterface = std::make_unique<StreamingTool>();
+    EXPECT_TRUE(tool.StreamRequest("https://x/s", "v", "t", ok, error).has_value()) << "handed out, not started";
+    game().step(2);
+    EXPECT_TRUE(heard.empty());
+    tool.HttpStreamRequest("https://x/s", "v", "t", ok, error);
+    game().step(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"ok:https://x/s|v|t"});
+}
+
 TEST(ToolJson, IsJsonAcceptsObjectsOnly) {
     EXPECT_TRUE(Kp::ToolManager::IsJson("{}"));
     EXPECT_TRUE(Kp::ToolManager::IsJson(R"({"a":1})"));
