@@ -12,6 +12,9 @@ namespace {
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The host's success field: only an explicit "false" is a failure.
+bool IsOk(const std::string& field) { return field != "false"; }
+
 // The oldest waiting callback of `key`, taken out of its queue.
 template <class F>
 F TakeOldest(std::map<std::string, std::deque<F>>& queues, const std::string& key) {
@@ -390,8 +393,8 @@ void CoreManager::GetIntegralDataCallBack(const std::string& result) {
         const ReportInfo info = ParseRecord<ReportInfo>(json);
         auto callback = std::move(getIntegralReportCallFun);
         getIntegralReportCallFun = nullptr;
-        // A ret that is no number reaches the caller as a failure (-1).
-        callback(ParseInt(info.ret).value_or(-1), info.msg, order ? &order->ordertList : nullptr);
+        // A ret that is no number ends the wait without an answer.
+        if (const auto ret = ParseInt(info.ret)) callback(*ret, info.msg, order ? &order->ordertList : nullptr);
     } else if (*type == 1) {
         if (json.empty() || !getMobliePointsCallFun) return;
         order = ParseRecord<Order>(json);
@@ -430,9 +433,10 @@ void CoreManager::CDKeyCallBack(const std::string& param) {
     const auto mapped = kCodes.find(f[1]);
     const std::string code = mapped == kCodes.end() ? f[1] : mapped->second;
     Log(Tag, "CoreManager CDKey after code = " + code);
-    // A code that is no number reaches the caller as a parameter error.
-    const int number = ParseInt(code).value_or(static_cast<int>(CDKeyState::ParamError));
-    RunOnce(cdKeyCallFun, static_cast<CDKeyState>(number), f[0], f[2]);
+    // A code that is no number is no answer: the caller keeps waiting.
+    const auto number = ParseInt(code);
+    if (!number) return;
+    RunOnce(cdKeyCallFun, static_cast<CDKeyState>(*number), f[0], f[2]);
 }
 
 void CoreManager::ApkUpdateCallBack(const std::string& info) {
@@ -444,7 +448,7 @@ void CoreManager::ReportUserDataCallBack(const std::string& info) {
     Log(Tag, "CoreManager GameParam ReportUserDataCallBack info = " + info);
     const HostFields f(info, 3);
     if (!ToolManager::IsJson(f[2])) engine::LogWarning("CoreManager GameParam ReportUserDataCallBack 返回的数据非json格式");
-    if (auto callback = TakeOldest(reportUserDataCallback, f[0])) callback(f[1] == "true", f[2]);
+    if (auto callback = TakeOldest(reportUserDataCallback, f[0])) callback(IsOk(f[1]), f[2]);
 }
 
 void CoreManager::DataCallBack(const std::string& info) { RunOnce(dataCallFun, info); }
@@ -532,7 +536,7 @@ void CoreManager::UploadFileCallBack(const std::string& info) {
     auto callbacks = std::move(it->second);
     _upLoadFileCallback.erase(it);
     for (auto& cb : callbacks)
-        if (cb) cb(f[0] == "true", f[1]);
+        if (cb) cb(IsOk(f[0]), f[1]);
 }
 
 void CoreManager::BoxRewardCallBack(const std::string& info) {

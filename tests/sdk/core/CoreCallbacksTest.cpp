@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,8 +41,8 @@ TEST_F(CoreCallbacksTest, QueuedRequestsAreAnsweredInOrderWithinTheirActionWord)
     core().SetReportUserDataCallback("login", [&](bool ok, const std::string& j) { users.push_back({ok, "t " + j}); });
     Send("ReportUserDataCallBack", "login#false#{\"a\":1}");
     Send("ReportUserDataCallBack", "login#true#not json");
-    Send("ReportUserDataCallBack", "login#yes#{}");  // "ok" is exactly "true"
-    EXPECT_EQ(users, (std::vector<std::pair<bool, std::string>>{{false, "q {\"a\":1}"}, {true, "s not json"}, {false, "t {}"}}));
+    Send("ReportUserDataCallBack", "login#yes#{}");  // only "false" is a failure
+    EXPECT_EQ(users, (std::vector<std::pair<bool, std::string>>{{false, "q {\"a\":1}"}, {true, "s not json"}, {true, "t {}"}}));
     EXPECT_TRUE(game().logs().Contains("返回的数据非json格式"));
 }
 
@@ -68,19 +69,27 @@ TEST_F(CoreCallbacksTest, QuestionnaireAndSurveySuccessDependsOnTheAction) {
 TEST_F(CoreCallbacksTest, CdKeyCodesAreMappedToTheirStates) {
     struct Case {
         std::string code;
-        CDKeyState state;
+        std::optional<CDKeyState> state;  // nullopt: not delivered
     };
     for (const Case& c : std::vector<Case>{{"-1", CDKeyState::UnUse},
                                            {"0", CDKeyState::UnExist},
                                            {"1", CDKeyState::Success},
                                            {"4", CDKeyState::NetError},
                                            {"505", CDKeyState::Busy},
-                                           {"oops", CDKeyState::ParamError}}) {  // junk is a failure, not silence
+                                           {"oops", std::nullopt},
+                                           {"", std::nullopt}}) {
         std::optional<std::tuple<CDKeyState, std::string, std::string>> heard;
         core().UseCDKey("K", [&](CDKeyState s, const std::string& a, const std::string& b) { heard = {s, a, b}; });
         Send("CDKeyCallBack", "first#" + c.code + "#third#more");
+        if (!c.state) {
+            EXPECT_FALSE(heard.has_value()) << "'" << c.code << "' is no answer";
+            Send("CDKeyCallBack", "later#3#x");
+            ASSERT_TRUE(heard.has_value()) << "the caller still waits after '" << c.code << "'";
+            EXPECT_EQ(*heard, std::make_tuple(CDKeyState::ParamError, std::string("later"), std::string("x")));
+            continue;
+        }
         ASSERT_TRUE(heard.has_value()) << c.code;
-        EXPECT_EQ(std::get<0>(*heard), c.state) << c.code;
+        EXPECT_EQ(std::get<0>(*heard), *c.state) << c.code;
         EXPECT_EQ(std::get<1>(*heard), "first");
         EXPECT_EQ(std::get<2>(*heard), "third#more") << "the last field keeps its '#'";
     }
@@ -104,8 +113,8 @@ TEST_F(CoreCallbacksTest, IntegralPointsThenReportOfTheHeldOrders) {
     EXPECT_EQ(host().Calls("reportIntegral").back().args,
               std::vector<host::Value>{std::string(R"([{"orderId":"a","status":"2"},{"orderId":"b","status":"2"}])")});
     Send("GetIntegralDataCallBack", R"(2#{"msg":"ok","ret":"x"})");
-    EXPECT_EQ(code, -1) << "a ret that is no number reaches the caller as a failure";
-    EXPECT_FALSE(core().getIntegralReportCallFun) << "and the slot is cleared";
+    EXPECT_FALSE(code.has_value()) << "a ret that is no number calls nobody";
+    EXPECT_FALSE(core().getIntegralReportCallFun) << "but the slot is cleared";
     core().SetIntegralReportCallback([&](int c, const std::string&, const std::vector<Kp::OrdertListItem>* list) {
         code = c;
         listed = list ? list->size() : 0;
@@ -180,12 +189,12 @@ TEST_F(CoreCallbacksTest, PushAndUploadAreKeyedAndEscaped) {
     std::vector<std::string> uploads;
     core().UpLoadFile("/a", "f1", [&](bool ok, const std::string& p) { uploads.push_back((ok ? "ok " : "no ") + p); });
     core().UpLoadFile("/a", "f2", [&](bool ok, const std::string& p) { uploads.push_back((ok ? "ok2 " : "no2 ") + p); });
-    Send("UploadFileCallBack", "done#/a");  // "ok" is exactly "true"
+    Send("UploadFileCallBack", "done#/a");  // only "false" is a failure
     Send("UploadFileCallBack", "true#/a");
-    EXPECT_EQ(uploads, (std::vector<std::string>{"no /a", "no2 /a"}));
+    EXPECT_EQ(uploads, (std::vector<std::string>{"ok /a", "ok2 /a"}));
     core().UpLoadFile("/b", "f3", [&](bool ok, const std::string& p) { uploads.push_back((ok ? "ok " : "no ") + p); });
-    Send("UploadFileCallBack", "true#/b");
-    EXPECT_EQ(uploads.back(), "ok /b");
+    Send("UploadFileCallBack", "false#/b");
+    EXPECT_EQ(uploads.back(), "no /b");
 }
 
 }  // namespace
