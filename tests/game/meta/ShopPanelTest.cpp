@@ -214,7 +214,7 @@ TEST_F(ShopPanelTest, InTheWindowTheStoreAsksFirstAndOnlyBuyPays) {
     const std::string dialog = "CanvasRoot/CanvasAD/SimStoreDialog/bg/";
     buy();
     game->advance(0.2);
-    EXPECT_EQ(TextAt(dialog + "Text"), "Buy buy_few_coin for 0.99$?");
+    EXPECT_EQ(TextAt(dialog + "Text"), "Buy 1000 for 0.99$?");
     Tap(dialog + "CancelBtn");
     EXPECT_TRUE(paid.empty());
     EXPECT_EQ(game->find("CanvasRoot/CanvasAD/SimStoreDialog"), nullptr);
