@@ -18,9 +18,9 @@
 namespace host {
 
 std::string Caption(bool rewarded, float secondsLeft) {
-    std::string text = "Advertisement\n";
-    if (secondsLeft > 0) return text + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
-    return rewarded ? text + "reward earned" : text;
+    const std::string text = "Advertisement";
+    if (secondsLeft > 0) return text + "\n" + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
+    return rewarded ? text + "\nreward earned" : text;
 }
 
 namespace {
