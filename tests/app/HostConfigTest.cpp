@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct FileCase {
     std::string agreementUrl;
     std::vector<std::string> loggedOnce;  // each line fragment exactly once
 };
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
 
 class HostConfigFileTest : public ::testing::TestWithParam<FileCase> {};
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct EndCase {
     const char* script;  // nullptr: no script
     bool window;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 
 class QuitTest : public ::testing::TestWithParam<EndCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ struct CoolDownCase {
     double endedAgo;        // seconds before the timed turn
     bool timedOpens;
 };
+void PrintTo(const CoolDownCase& c, std::ostream* os) { *os << c.name; }
+
 
 class TimedCoolDownTest : public SdkFixture, public ::testing::WithParamInterface<CoolDownCase> {
 protected:
