@@ -113,7 +113,7 @@ bool SimStore::ShowDialog(const std::string& payID, std::function<void(Outcome)>
     // The product as the shop names it, never its id.
     std::string title = ProductTitle(payID);
     if (title.empty()) title = "this item";
-    const YesNoPrompt prompt{"SimStoreDialog", "Buy " + title + " for " + PayPanel::PriceText(payID) + "?", "Buy", "Cancel"};
+    const YesNoPrompt prompt{"SimStoreDialog", "Buy \"" + title + "\" for " + PayPanel::PriceText(payID) + "?", "Buy", "Cancel"};
     return prompt.Show([done](bool yes) { done(yes ? Outcome::Success : Outcome::Cancel); });
 }
 

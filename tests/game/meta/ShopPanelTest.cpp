@@ -222,7 +222,7 @@ TEST_F(ShopPanelTest, InTheWindowTheStoreAsksFirstAndOnlyBuyPays) {
     const std::string dialog = "CanvasRoot/CanvasAD/SimStoreDialog/bg/";
     buy();
     game->advance(0.2);
-    EXPECT_EQ(TextAt(dialog + "Text"), "Buy 1000 for 0.99$?");
+    EXPECT_EQ(TextAt(dialog + "Text"), "Buy \"1000\" for 0.99$?");
     Tap(dialog + "CancelBtn");
     EXPECT_TRUE(paid.empty());
     EXPECT_EQ(game->find("CanvasRoot/CanvasAD/SimStoreDialog"), nullptr);
@@ -248,12 +248,12 @@ TEST_F(ShopPanelTest, TheStorePromptNamesEachProductByItsShopTitleAndPrice) {
         const char* prompt;
     };
     const Case cases[] = {
-        {"language_English", "unlock_50_clothing", "Buy 50 outfits for 4.99$?"},
-        {"language_English", "remove_interstitial_ad", "Buy No more ads for 2.99$?"},
-        {"language_English", "special_gift", "Buy Special gift for 1.99$?"},
-        {"language_English", "buy_few_coin", "Buy 1000 for 0.99$?"},
-        {"language_English", "buy_many_coin", "Buy 2500 for 4.99$?"},
-        {"language_Chinese", "unlock_50_clothing", "Buy 50套服装 for 4.99$?"},
+        {"language_English", "unlock_50_clothing", "Buy \"50 outfits\" for 4.99$?"},
+        {"language_English", "remove_interstitial_ad", "Buy \"No more ads\" for 2.99$?"},
+        {"language_English", "special_gift", "Buy \"Special gift\" for 1.99$?"},
+        {"language_English", "buy_few_coin", "Buy \"1000\" for 0.99$?"},
+        {"language_English", "buy_many_coin", "Buy \"2500\" for 4.99$?"},
+        {"language_Chinese", "unlock_50_clothing", "Buy \"50套服装\" for 4.99$?"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(TZ::CommonData::Instance().SetLanguageName(c.language));
