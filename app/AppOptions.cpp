@@ -31,7 +31,17 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 }
 
 std::string UsageText() {
-    return "usage: quenbrook [--headless] [--seconds N] [--data DIR] [--seed N] [--size WxH] [--script FILE] [--gm]\n";
+    return "usage: quenbrook [--headless] [--seconds N] [--data DIR] [--seed N] [--size WxH] [--script FILE] [--gm]\n"
+           "  --headless     run without a window (for scripts and tests)\n"
+           "  --seconds N    play N seconds of game time, then quit (0 to 86400)\n"
+           "  --data DIR     folder of saves and settings (default $XDG_DATA_HOME/quenbrook)\n"
+           "  --seed N       seed of the game's random numbers\n"
+           "  --size WxH     window or screen size in pixels (default 540x960)\n"
+           "  --script FILE  play the commands of FILE (tap, type, wait, focus, screenshot, quit)\n"
+           "  --gm           show the debug entry on the start screen\n"
+           "  --help         print this help and exit\n"
+           "  --version      print the game's version and exit\n"
+           "The publisher configuration (\"shms\", \"cp\", pages) is read from SimHost/config.json in the content folder.\n";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -56,6 +66,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         };
         std::string v;
         if (a == "--headless") o.headless = true;
+        else if (a == "--help") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--gm") o.gm = true;
         else if (a == "--seconds") {
             double s = 0;

@@ -16,6 +16,8 @@ struct AppOptions {
     int height = 960;
     std::filesystem::path script;
     bool gm = false;                   // debug entry on the start screen
+    bool help = false;                 // print the usage and stop
+    bool version = false;              // print the version and stop
 };
 
 // The longest run or script wait asked for: one day of game time.
@@ -25,6 +27,7 @@ bool ParseSeconds(const std::string& text, double& seconds);
 
 // Nullable: none with `error` set on any unknown option or bad value.
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// The usage line and a line per option.
 std::string UsageText();
 // $XDG_DATA_HOME/quenbrook, else ~/.local/share/quenbrook.
 std::filesystem::path DefaultDataDir();

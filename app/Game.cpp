@@ -4,11 +4,14 @@
 
 #include "app/SimStore.h"
 #include "framework/launch/GameLanuch.h"
+#include "framework/panels/ToastType.h"
 #include "framework/save/LocalDataManager.h"
+#include "framework/ui/GardenTools.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/host/Messages.h"
+#include "platform/host/SimHostConfig.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "sdk/controllers/PayController.h"
 
@@ -25,8 +28,12 @@ std::vector<std::filesystem::path> Game::DefaultResourceRoots() {
     return {std::filesystem::path(QUEN_CONTENT_DIR) / "Resources", std::filesystem::path(QUEN_GENERATED_DIR) / "Resources"};
 }
 
+std::filesystem::path Game::DefaultHostConfigFile() { return std::filesystem::path(QUEN_CONTENT_DIR) / "SimHost" / "config.json"; }
+
 Game::Game(GameConfig config) : config_(std::move(config)) {
+    if (!config_.hostConfigFile.empty()) host::LoadConfigFile(config_.hostConfigFile, config_.host);
     host_ = std::make_unique<host::SimHost>(config_.host);
+    host_->pageMissing = [] { GardenTools::Instance().ShowToastTip(TZ::ToastType::Text, "This page is not available"); };
     host::Bridge::Set(host_.get());
     engine::RuntimeOptions ro;
     ro.dataDir = config_.dataDir;
@@ -86,8 +93,12 @@ long Game::FramesIn(double seconds, float dt) {
 
 void Game::Advance(double seconds, float dt) {
     const long frames = FramesIn(seconds, dt);
-    for (long i = 0; i < frames; ++i) Step(dt);
+    for (long i = 0; i < frames && !Ended(); ++i) Step(dt);
 }
+
+bool Game::Ended() const { return host_->exitRequested(); }
+
+void Game::Quit() { runtime_->SetFocus(false); }
 
 std::optional<engine::Vec2> Game::TapPoint(const std::string& path, std::string& error) {
     engine::Node* node = runtime_->Find(path);

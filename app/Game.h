@@ -25,6 +25,9 @@ struct GameConfig {
     int width = 540;
     int height = 960;
     host::SimHostSettings host;
+    // The publisher configuration the host answers ("shms", "cp", pages);
+    // empty: only `host` as given.
+    std::filesystem::path hostConfigFile;
     bool gm = false;
     enum class Render { Offscreen, Null, External } render = Render::Offscreen;
     std::string scene = "Scenes/Launch";
@@ -43,8 +46,14 @@ public:
     // Loads the launch scene. False when it is missing.
     bool Boot();
     void Step(float dt);
-    // Steps whole frames of `dt` until `seconds` of game time have passed.
+    // Steps whole frames of `dt` until `seconds` of game time have passed,
+    // or until the game ended.
     void Advance(double seconds, float dt);
+    // The game asked to end (its exit dialog's Quit).
+    bool Ended() const;
+    // The end of a run, however it ends: the save steps of a focus loss, so
+    // the play times and the save file reach storage.
+    void Quit();
     // The frames of `dt` that `seconds` take: whole frames, at least one for
     // any time above zero.
     static long FramesIn(double seconds, float dt);
@@ -67,6 +76,8 @@ public:
     const GameConfig& config() const { return config_; }
 
     static std::vector<std::filesystem::path> DefaultResourceRoots();
+    // The configuration file shipped with the content.
+    static std::filesystem::path DefaultHostConfigFile();
 
 private:
     GameConfig config_;

@@ -25,9 +25,10 @@ ScriptRunner::ScriptRunner(Game& game, std::filesystem::path shotDir, float dt, 
 }
 
 bool ScriptRunner::Frame() {
+    if (game_.Ended()) return false;
     if (input_.beforeFrame && !input_.beforeFrame()) return false;
     game_.Step(dt_);
-    return true;
+    return !game_.Ended();
 }
 
 bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& error) {
@@ -73,6 +74,11 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
                 break;
             }
             case ScriptCommand::Kind::Quit: return true;
+        }
+        if (!going && game_.Ended()) {
+            // Quit in the game ends the script as its own quit does.
+            std::printf("the game was quit at script line %d\n", c.line);
+            return true;
         }
         if (!going) {
             error = where + "the window was closed";

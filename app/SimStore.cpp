@@ -8,6 +8,8 @@
 #include "app/YesNoPrompt.h"
 #include "framework/events/EventCenter.h"
 #include "framework/language/CommonData.h"
+#include "game/meta/PayPanel.h"
+#include "game/meta/ProductTitle.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -50,6 +52,11 @@ std::vector<std::string> SimStore::Owned() const {
     return owned;
 }
 
+bool SimStore::IsOwned(const std::string& productId) const {
+    const std::vector<std::string> owned = Owned();
+    return std::find(owned.begin(), owned.end(), productId) != owned.end();
+}
+
 void SimStore::InitPay() { TZ::PayController::isInited = true; }
 
 std::string SimStore::GetProductPrice(const std::string& productId) {
@@ -61,6 +68,12 @@ void SimStore::Pay(std::function<void(const std::string&)> callback, const std::
                    const std::string&, float) {
     if (!Product(payID)) {
         engine::LogError("SimStore: no product " + payID);
+        return;
+    }
+    if (const TZ::ResumePayJsonObject* p = Product(payID); OneTime(*p) && IsOwned(payID)) {
+        // As a real store restores it: the account keeps it, nothing is charged again.
+        engine::LogInfo("SimStore: " + payID + " is owned already; handed back without a charge");
+        if (callback) callback(payID);
         return;
     }
     if (confirmInWindow_ && ShowDialog(payID, [this, payID, callback](Outcome o) { Finish(o, payID, callback); })) return;
@@ -80,7 +93,7 @@ void SimStore::Finish(Outcome outcome, const std::string& payID, const std::func
     const TZ::ResumePayJsonObject* p = Product(payID);
     if (p && OneTime(*p)) {
         std::vector<std::string> owned = Owned();
-        if (std::find(owned.begin(), owned.end(), payID) == owned.end()) owned.push_back(payID);
+        if (!IsOwned(payID)) owned.push_back(payID);
         std::filesystem::create_directories(AccountFile().parent_path());
         if (!engine::AtomicFile::Write(AccountFile(), nlohmann::json(owned).dump())) {
             // Not recorded, not sold: the player is not charged for what the account cannot keep.
@@ -97,7 +110,10 @@ void SimStore::RestorePurchases() {
 }
 
 bool SimStore::ShowDialog(const std::string& payID, std::function<void(Outcome)> done) {
-    const YesNoPrompt prompt{"SimStoreDialog", "Buy " + payID + " for " + GetProductPrice(payID) + "?", "Buy", "Cancel"};
+    // The product as the shop names it, never its id.
+    std::string title = ProductTitle(payID);
+    if (title.empty()) title = "this item";
+    const YesNoPrompt prompt{"SimStoreDialog", "Buy \"" + title + "\" for " + PayPanel::PriceText(payID) + "?", "Buy", "Cancel"};
     return prompt.Show([done](bool yes) { done(yes ? Outcome::Success : Outcome::Cancel); });
 }
 

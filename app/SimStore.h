@@ -12,7 +12,7 @@ namespace app {
 // The simulated store behind the game's purchases. It sells the products of
 // the purchase table; each purchase is confirmed in a dialog in the window,
 // or takes the next scripted outcome headless (success when none is
-// scripted). One-time products are kept in the store account's own file
+// scripted). An owned one-time product is handed back without a charge. One-time products are kept in the store account's own file
 // under the data folder, and a restore hands each back to the game as the
 // framework event Restore.
 class SimStore : public TZ::IPay {
@@ -25,6 +25,7 @@ public:
     void Script(std::vector<Outcome> outcomes);
     // The one-time products the account owns.
     std::vector<std::string> Owned() const;
+    bool IsOwned(const std::string& productId) const;
 
     void InitPay() override;
     void Pay(std::function<void(const std::string&)> callback, const std::string& payID, const std::string& prodName,

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Utf8.h"
 #include "platform/host/SimAdOverlay.h"
 #include "platform/render/SoftwareRenderer.h"
+#include "sdk/facade/AdType.h"
 
 namespace app {
 namespace {
@@ -150,7 +151,7 @@ int RunWindow(Game& game, const AppOptions& options, const std::vector<ScriptCom
         code = PlayScript(game, options.dataDir, script, WindowInput(game, window));
     } else {
         // Advertisements are played through by hand in the window.
-        host::InstallAdOverlay(game.host());
+        host::InstallAdOverlay(game.host(), 5, IsRewardedPlacement);
         Uint64 last = SDL_GetPerformanceCounter();
         double played = 0;
         bool running = true;
@@ -162,6 +163,7 @@ int RunWindow(Game& game, const AppOptions& options, const std::vector<ScriptCom
             dt = std::clamp(dt, 0.f, 0.1f);  // a stall must not jump the game ahead
             game.Step(dt);
             played += dt;
+            if (game.Ended()) running = false;
             if (options.seconds && played >= *options.seconds) running = false;
             int fps = std::max(rt.time().targetFrameRate, 30);
             Uint64 spent = SDL_GetPerformanceCounter() - now;

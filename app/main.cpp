@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/Version.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowLoop.h"
@@ -23,6 +24,14 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "quenbrook: %s\n%s", error.c_str(), app::UsageText().c_str());
         return 2;
+    }
+    if (options->help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("quenbrook %s\n", app::kVersion);
+        return 0;
     }
     std::vector<app::ScriptCommand> script;
     if (!options->script.empty()) {
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
     config.width = options->width;
     config.height = options->height;
     config.gm = options->gm;
+    config.hostConfigFile = app::Game::DefaultHostConfigFile();
     if (options->seed) config.seed = *options->seed;
     config.render = options->headless ? app::GameConfig::Render::Offscreen : app::GameConfig::Render::External;
     // A script plays the window without a hand to answer the store's dialog.
@@ -68,6 +78,7 @@ int main(int argc, char** argv) {
             });
             code = app::RunWindow(game, *options, script);
         }
+        game.Quit();
     }
     SDL_Quit();
     return code;

@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "sdk/analytics/PVX_SDK.h"
+#include "sdk/facade/HexloSDKControl.h"
 
 QUEN_GAME_START_STEP(GameData, [] { GameData::GetInstance().Init(); });
 
@@ -41,6 +42,8 @@ void GameData::Init() {
     TZ::EventCenter::AddListener(EventType::OneSceondTimeUp, this, &GameData::TimeUp);
     // The analytics facade's online-time tick counts here.
     PVX_SDK::OnLineTime = []() -> double& { return GameData::GetInstance().OnLineTime; };
+    // The facade's timed interstitial keeps the game's cool-down.
+    HexloSDKControl::InsertCoolDown = [] { return GameData::GetInstance().GetInsertCD(); };
 
     // Play times reach the save file when the app loses focus, once the
     // wardrobe data is up.

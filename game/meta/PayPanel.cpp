@@ -9,6 +9,7 @@
 #include "game/contest/ViewParts.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/DailyPanel.h"
+#include "game/meta/ProductTitle.h"
 #include "game/meta/RewardType.h"
 #include "game/meta/ShopData.h"
 #include "platform/engine/Log.h"
@@ -63,10 +64,10 @@ PayPanel::PayPanel(engine::Node* root) : transform(root) {
     SetText(adBtnText, PriceText(kNoAds));
     SetText(goldBtn1Text, PriceText(kFewCoin));
     SetText(goldBtn2Text, PriceText(kManyCoin));
-    SetText(titleText, TZ::Tools::GetLanguage(10106));
-    SetText(adBanText, TZ::Tools::GetLanguage(10107));
-    SetText(goldText1, "1000");
-    SetText(goldText2, "2500");
+    SetText(titleText, ProductTitle(kBundle));
+    SetText(adBanText, ProductTitle(kNoAds));
+    SetText(goldText1, ProductTitle(kFewCoin));
+    SetText(goldText2, ProductTitle(kManyCoin));
     SetText(restoreBtnText, TZ::Tools::GetLanguage(10108));
 
     auto wire = [](const engine::Ref<engine::Button>& button, std::function<void()> handler) {

@@ -5,6 +5,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/language/CommonData.h"
 #include "framework/panels/PanelController.h"
+#include "framework/save/GameData.h"
 #include "framework/save/LocalDataManager.h"
 #include "framework/tables/TableManager.h"
 #include "framework/tables/TableTools.h"
@@ -154,10 +155,10 @@ void ShopData::UnlockSuccess(const std::string& name) {
     if (!product) return;
     switch (product->ProductType) {
         case TZ::PayType::Unlock_50_Clothing: UnlockDressclothing(); break;
-        case TZ::PayType::Remove_Interstitial_AD: isRemoveInterstitialAD = true; break;
+        case TZ::PayType::Remove_Interstitial_AD: RemoveInterstitials(); break;
         case TZ::PayType::Special_Gift_AD: {
             // The whole gift is granted here, so a restore grants it too.
-            isRemoveInterstitialAD = true;
+            RemoveInterstitials();
             auto& dress = DressData::GetInstance();
             for (int id : IdList::ParseInts(dress.GlobalParam(kSpecialGift))) {
                 dress.SaveUnlockDressItem(id);
@@ -167,6 +168,13 @@ void ShopData::UnlockSuccess(const std::string& name) {
         }
         default: break;
     }
+}
+
+// The SDK facade opens no interstitial, the timed one included, once the
+// stored switch is on.
+void ShopData::RemoveInterstitials() {
+    isRemoveInterstitialAD = true;
+    TZ::GameData::Instance().SetUnlockAllInsertAds(true);
 }
 
 void ShopData::UnlockDressclothing() {

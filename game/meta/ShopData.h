@@ -67,6 +67,7 @@ public:
 private:
     void Rollover();
     void SetFreeGold(int claims);
+    void RemoveInterstitials();
     bool listening_ = false;
     TZ::RepeatTimer gateDelay_;
 };

@@ -9,28 +9,40 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/host/SimHost.h"
 
 namespace host {
+
+std::string Caption(bool rewarded, float secondsLeft) {
+    const std::string text = "Advertisement";
+    if (secondsLeft > 0) return text + "\n" + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
+    return rewarded ? text + "\nreward earned" : text;
+}
+
 namespace {
 
-// Counts down on real time and answers the network when closed.
+// Counts down on real time and answers the network when closed. Like a
+// real one it names no placement, and only a rewarded video speaks of a
+// reward. A touch held when it appeared stays the game's until released.
 class AdOverlay : public engine::Component {
 public:
     SimAdNetwork* ads = nullptr;
     std::string adName;
+    bool rewarded = false;
     float left = 0;
     engine::Ref<engine::Text> label;
     engine::Ref<engine::Text> closeLabel;
+    engine::Ref<engine::CanvasGroup> touches;
 
     void Update() override {
-        left = std::max(0.f, left - engine::Runtime::Current().time().unscaledDeltaTime);
-        if (auto* t = label.get())
-            t->SetText("Advertisement: " + adName + "\n" +
-                       (left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) + " s" : "reward earned"));
+        auto& rt = engine::Runtime::Current();
+        if (auto* g = touches.get(); g && !g->blocksRaycasts && !rt.input().GetMouseButton()) g->blocksRaycasts = true;
+        left = std::max(0.f, left - rt.time().unscaledDeltaTime);
+        if (auto* t = label.get()) t->SetText(Caption(rewarded, left));
         if (auto* c = closeLabel.get()) c->SetText(left > 0 ? "Skip" : "Close");
     }
 
@@ -57,7 +69,7 @@ engine::Text* Label(engine::Node* n, int fontSize) {
     return text;
 }
 
-void Show(SimAdNetwork& ads, const std::string& adName, float seconds) {
+void Show(SimAdNetwork& ads, const std::string& adName, bool rewarded, float seconds) {
     engine::Node* root = engine::Node::Create("SimAdOverlay");
     root->SetAnchors({0, 0}, {0, 0});
     root->SetPivot({0, 0});
@@ -67,7 +79,11 @@ void Show(SimAdNetwork& ads, const std::string& adName, float seconds) {
     auto* overlay = root->AddComponent<AdOverlay>();
     overlay->ads = &ads;
     overlay->adName = adName;
+    overlay->rewarded = rewarded;
     overlay->left = seconds;
+    auto* touches = root->AddComponent<engine::CanvasGroup>();
+    touches->blocksRaycasts = !engine::Runtime::Current().input().GetMouseButton();
+    overlay->touches = touches;
 
     engine::Node* bg = Child(root, "bg", {0, 0}, {1, 1}, {0, 0});
     bg->AddComponent<engine::Image>()->color = {0.08f, 0.06f, 0.12f, 0.96f};  // takes every touch
@@ -86,11 +102,11 @@ void Show(SimAdNetwork& ads, const std::string& adName, float seconds) {
 
 }  // namespace
 
-void InstallAdOverlay(SimHost& host, float seconds) {
+void InstallAdOverlay(SimHost& host, float seconds, std::function<bool(const std::string&)> isRewarded) {
     SimAdNetwork& ads = host.ads();
-    ads.showInteractive = [&ads, seconds](const std::string& adName) {
+    ads.showInteractive = [&ads, seconds, isRewarded](const std::string& adName) {
         if (adName == "banner" || !engine::Runtime::Exists()) return false;
-        Show(ads, adName, seconds);
+        Show(ads, adName, isRewarded && isRewarded(adName), seconds);
         return true;
     };
 }

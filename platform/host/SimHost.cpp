@@ -51,6 +51,28 @@ void SimHost::InstallPublisher() {
                [this](const auto& args) { return Value(Lookup(settings_.corgameConfig, TextArg(args, 0))); });
     SetHandler("getAssetsFileData", [this](const auto& args) { return Value(Lookup(settings_.assets, TextArg(args, 0))); });
     SetHandler("getChannel", [this](const auto&) { return Value(settings_.channel); });
+    SetHandler("openUserAgreement", [this](const auto&) {
+        OpenPage(settings_.userAgreementUrl);
+        return Value();
+    });
+    SetHandler("openPrivacyPolicy", [this](const auto&) {
+        OpenPage(settings_.privacyPolicyUrl);
+        return Value();
+    });
+    SetHandler("applicationExit", [this](const auto&) {
+        exitRequested_ = true;
+        return Value();
+    });
+}
+
+// A page opens as any link does: through the utility class's "OpenURL".
+void SimHost::OpenPage(const std::string& url) {
+    if (!url.empty()) {
+        CallStatic(kUtilsClass, "OpenURL", {url});
+        return;
+    }
+    engine::LogInfo("SimHost: no address configured for this page");
+    if (pageMissing) pageMissing();
 }
 
 void SimHost::SetHandler(const std::string& method, Handler handler) { handlers_[method] = std::move(handler); }

@@ -27,6 +27,8 @@ struct SimHostSettings {
     std::map<std::string, std::string> config;         // game configuration ("cp", "shms")
     std::map<std::string, std::string> corgameConfig;  // publisher configuration ("Email")
     std::map<std::string, std::string> assets;         // files of the host's assets
+    std::string userAgreementUrl;  // the page "openUserAgreement" opens; empty: none
+    std::string privacyPolicyUrl;  // the page "openPrivacyPolicy" opens; empty: none
 };
 
 struct JournalEntry {
@@ -49,6 +51,11 @@ public:
 
     // Answers `method` of any known class.
     void SetHandler(const std::string& method, Handler handler);
+    // Told when the game opens a page that has no address configured.
+    std::function<void()> pageMissing;
+    // The game asked to end ("applicationExit"): the run stops as when the
+    // window is closed.
+    bool exitRequested() const { return exitRequested_; }
     SimHostSettings& settings() { return settings_; }
     SimAdNetwork& ads() { return ads_; }
     // Sends the answers that became due (delayed advertisement results).
@@ -61,7 +68,9 @@ public:
 
 private:
     void InstallPublisher();
+    void OpenPage(const std::string& url);
     SimHostSettings settings_;
+    bool exitRequested_ = false;
     SimAdNetwork ads_;
     std::map<std::string, Handler> handlers_;
     std::vector<JournalEntry> journal_;

@@ -9,3 +9,9 @@ std::string AdTypeName(AdType type) {
     const auto i = static_cast<size_t>(type);
     return i < kNames.size() ? kNames[i] : "";
 }
+
+bool IsRewardedPlacement(const std::string& name) {
+    for (int i = static_cast<int>(AdType::REWARD); i <= static_cast<int>(AdType::sign_mfzs); ++i)
+        if (name == AdTypeName(static_cast<AdType>(i))) return true;
+    return false;
+}

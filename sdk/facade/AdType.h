@@ -23,6 +23,8 @@ enum class AdType {
 
 // The placement name of a value ("dj_mfzs"); empty outside the list.
 std::string AdTypeName(AdType type);
+// A rewarded placement's name (REWARD to sign_mfzs).
+bool IsRewardedPlacement(const std::string& name);
 
 // Native-advertisement slots of the facade.
 enum class MsgShowType { T1 = 0, T2 = 1, T3 = 2 };

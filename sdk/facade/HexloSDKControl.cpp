@@ -97,12 +97,32 @@ void HexloSDKControl::Update() {
     HexloData::PlayGameTime += dt;
     // A "cp" of 0 or less switches the timed interstitial off.
     if (CPTime > 0 && HexloData::PlayGameTime > static_cast<float>(CPTime)) {
-        ShowInsterAd(AdType::active_plaqueA);
+        ShowTimedInterstitial();
         HexloData::PlayGameTime = 0;
     }
     if (HexloData::isPlaying) HexloData::playTime += dt;
     CheckMiniVideoTouch();
     CheckBackKey();
+}
+
+// Two advertisements never come back to back: the timed one skips its turn
+// while a rewarded video waits for its answer and within the cool-down
+// after any advertisement ended.
+void HexloSDKControl::ShowTimedInterstitial() {
+    const double now = engine::Runtime::Current().time().realtimeSinceStartup;
+    const int coolDown = InsertCoolDown ? InsertCoolDown() : 0;
+    if (pendingReward_ || (lastAdEnded_ >= 0 && now - lastAdEnded_ < coolDown)) return;
+    ShowInsterAd(AdType::active_plaqueA);
+}
+
+HexloSDKControl::ADCallback HexloSDKControl::NotingEnd(ADCallback callBackFun) {
+    engine::Ref<HexloSDKControl> self(this);
+    return [self, callBackFun = std::move(callBackFun)](Kp::ADResult result, const Kp::ADParam* param) {
+        // One that never showed did not end.
+        if (auto* control = self.get(); control && result != Kp::ADResult::NotReady)
+            control->lastAdEnded_ = engine::Runtime::Current().time().realtimeSinceStartup;
+        if (callBackFun) callBackFun(result, param);
+    };
 }
 
 // ---- rewarded ----
@@ -174,7 +194,7 @@ void HexloSDKControl::DropPendingReward() {
 
 void HexloSDKControl::ShowRewardAd(AdType type, ADCallback callBackFun, AdStartCallback adStartFun) {
     (void)adStartFun;  // the game's rewarded road passes no start callback
-    if (auto* ads = Ads()) ads->OpenAd(GetADStr(type), std::move(callBackFun), nullptr);
+    if (auto* ads = Ads()) ads->OpenAd(GetADStr(type), NotingEnd(std::move(callBackFun)), nullptr);
 }
 
 bool HexloSDKControl::IsAdReady(AdType type) {
@@ -191,7 +211,7 @@ void HexloSDKControl::ShowInsterAd(AdType type, ADCallback callBackFun, AdStartC
     const std::string name = GetADStr(type);
     auto* ads = Ads();
     if (!ads || !ads->IsAdReady(name)) return;
-    ads->OpenAd(name, std::move(callBackFun), std::move(adStartFun));
+    ads->OpenAd(name, NotingEnd(std::move(callBackFun)), std::move(adStartFun));
 }
 
 void HexloSDKControl::ShowDelayInsterAd(AdType type, float /*time*/, ADCallback callBackFun, AdStartCallback adStartFun) {
@@ -201,7 +221,7 @@ void HexloSDKControl::ShowDelayInsterAd(AdType type, float /*time*/, ADCallback 
     Timer::SetTimeout(1, [self, name, callBackFun, adStartFun] {
         // Bought off while the second passed: still nothing.
         if (!self || self->InterstitialsRemoved()) return;
-        if (auto* ads = Ads()) ads->OpenAd(name, callBackFun, adStartFun);
+        if (auto* ads = Ads()) ads->OpenAd(name, self->NotingEnd(callBackFun), adStartFun);
     });
 }
 

@@ -37,6 +37,9 @@ public:
     bool isShowExit = false;
     engine::Ref<engine::Node> ShowGameAdRT;
     Action rewardAdCallback;
+    // Nullable: the game's interstitial cool-down in seconds (its
+    // GameData.GetInsertCD); unset, the timed interstitial waits for none.
+    static inline std::function<int()> InsertCoolDown;
 
     static HexloSDKControl& Instance();
     // Nullable: null until the facade exists.
@@ -105,10 +108,14 @@ private:
     void OnConfig(bool result);
     void CheckMiniVideoTouch();
     void CheckBackKey();
+    void ShowTimedInterstitial();
+    // `callBackFun` with a note of when the advertisement ended.
+    ADCallback NotingEnd(ADCallback callBackFun);
 
     // Seconds after the focus returns before an unanswered request is dropped.
     static constexpr float kRewardAnswerGrace = 1.f;
     uint64_t pendingReward_ = 0;  // the request waiting for its answer; 0 none
     std::string pendingPlacement_;
     uint64_t nextRequest_ = 0;
+    double lastAdEnded_ = -1;  // real seconds since start-up; below 0: none yet
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/Game.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/SimStore.h"
@@ -67,7 +68,8 @@ const std::map<std::string, std::string> kScreenAt = {
     {"02-start-screen.png", "StartPanel"},     {"04-home.png", "Main"},
     {"04c-dressing.png", "DressPanel"},        {"04d2-hair-colour.png", "DressPanel"},
     {"04d3-dressing-named.png", "DressPanel"}, {"04e-photo-screen.png", "DressCutPanel"},
-    {"04f-photo-captured.png", "DressCutPanel"}, {"12-theme-head-roll.png", "ThemePanel"},
+    {"04f-photo-captured.png", "DressCutPanel"}, {"04g-dress-end.png", "DressEndPanel"},
+    {"12-theme-head-roll.png", "ThemePanel"},
     {"15-pk-dressing.png", "DressPanel"},      {"18-pk-end.png", "PKEndPanel"},
     {"19-home-after-contest.png", "Main"},     {"08g-growth-road.png", "GrowthPanel"},
     {"08h-growth-stage.png", "GrowthRewardPanel"}, {"08i-growth-received.png", "GrowthPanel"},
@@ -93,6 +95,8 @@ const Move kMoves[] = {
     {"04c-dressing.png", "04e-photo-screen.png", &Counts::works, 1},
     {"04-home.png", "04e-photo-screen.png", &Counts::guide, 1, false},
     {"04e-photo-screen.png", "04f-photo-captured.png", &Counts::photos, 1},
+    // The full game's dress-end rewards pay their gold.
+    {"04f-photo-captured.png", "12-theme-head-roll.png", &Counts::gold, 1, false},
     // The contest: an item unlocked by a video, the gold with its multiplier, the hearts.
     {"15-pk-dressing.png", "17-unlocked.png", &Counts::unlocks, 1},
     {"18-pk-end.png", "19-home-after-contest.png", &Counts::gold, 1, false},
@@ -123,7 +127,8 @@ TEST(DemoScriptTest, TheDemoPlaysThePlayersRoadAndAStartAgainKeepsWhatWasEarned)
     auto script = app::ReadScriptFile(fs::path(QUEN_CONTENT_DIR) / "demo.txt", error);
     ASSERT_TRUE(script) << error;
 
-    GameHarness h({.render = true});
+    // The game as shipped: the host's configuration file turns the full game on.
+    GameHarness h({.hostConfigFile = app::Game::DefaultHostConfigFile(), .render = true});
     const fs::path shots = h.dataDir() / "screenshots";
     const fs::path gallery = h.dataDir() / "gallery";
     fs::create_directories(shots);

@@ -53,6 +53,7 @@ void GameHarness::Start() {
     config.width = options_.width;
     config.height = options_.height;
     config.host = options_.host;
+    config.hostConfigFile = options_.hostConfigFile;
     config.scene = options_.scene;
     if (!options_.overlayRoots.empty()) {
         config.resourceRoots = options_.overlayRoots;

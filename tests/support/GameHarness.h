@@ -20,6 +20,9 @@ struct HarnessOptions {
     int width = 540;
     int height = 960;
     host::SimHostSettings host{};
+    // Read over `host` as the game reads it (app::Game::DefaultHostConfigFile()
+    // is the shipped one); empty: `host` alone.
+    std::filesystem::path hostConfigFile{};
     bool boot = true;                      // load the launch scene
     bool render = false;                   // offscreen pixels (slower); off = null renderer
     bool gm = false;                       // as `quenbrook --gm`

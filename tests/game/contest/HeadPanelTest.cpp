@@ -95,4 +95,26 @@ TEST_F(HeadPanelTest, CloseButtonsCloseTheirWindowOnly) {
     EXPECT_NE(game->find(home_test::kMain), nullptr);
 }
 
+// The publisher's content switch "shms", as the host's configuration gives
+// it: heads 7 and 18 to 22 are offered only when it is "1".
+TEST_F(HeadPanelTest, HeadsSevenAndEighteenToTwentyTwoAreOfferedOnlyWithTheContentSwitchOn) {
+    for (const char* shms : {"0", "1"}) {
+        SCOPED_TRACE(std::string("shms ") + shms);
+        game.reset();
+        dress_test::ResetGameState();
+        testing_support::HarnessOptions options;
+        options.host.config = {{"shms", shms}};
+        GoHome(options);
+        OpenProfile();
+        game->tap(kProfile + "/bg/TextBan/bg/HeadBan/headBtn");
+        game->advance(0.3);
+        const std::string cells = kChoice + "/bg/ChooseScroll/Viewport/Content/head_";
+        for (int head = 1; head <= 22; ++head) {
+            const bool kept = head == 7 || head >= 18;
+            ASSERT_NE(game->find(cells + std::to_string(head)), nullptr) << head;
+            EXPECT_EQ(game->find(cells + std::to_string(head))->activeSelf(), !kept || std::string(shms) == "1") << head;
+        }
+    }
+}
+
 }  // namespace

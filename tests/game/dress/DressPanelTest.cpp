@@ -18,6 +18,7 @@
 #include "game/dress/screen/DressViewTools.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/dress/spine/SpineManager.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -356,6 +357,36 @@ TEST_F(DressPanelTest, BothModesDrawTheCharacterAndTheGrid) {
         std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(game->game().Screenshot(file));
         Close();
+    }
+}
+
+// The publisher's content switch "shms", as the host's configuration gives
+// it: wardrobe rows marked isIp show only when it is "1".
+TEST_F(DressPanelTest, IpRowsOfTheWardrobeShowOnlyWithTheContentSwitchOn) {
+    const std::string table = engine::AtomicFile::Read(app::Game::DefaultResourceRoots()[0] / "Table" / "deploy_dressup.txt").value();
+    const std::string plain = R"({"ID":71000202,)";
+    const size_t row = table.find(plain);
+    ASSERT_NE(row, std::string::npos);
+    const size_t flag = table.find("\"isIp\":false", row);
+    std::string marked = table;
+    marked.replace(flag, std::string("\"isIp\":false").size(), "\"isIp\":true");
+    for (const char* shms : {"0", "1"}) {
+        SCOPED_TRACE(std::string("shms ") + shms);
+        game.reset();
+        ResetGameState();
+        testing_support::TempDir overlay;
+        ASSERT_TRUE(engine::AtomicFile::Write(overlay.path() / "Table" / "deploy_dressup.txt", marked));
+        testing_support::HarnessOptions options;
+        options.overlayRoots = {overlay.path()};
+        options.host.config = {{"shms", shms}};
+        OpenDress(OpenDressType::Dress, options);
+        game->tap(Tab(2));
+        game->advance(0.6);
+        const int ip = CellOf(71000202), other = CellOf(71000201);
+        ASSERT_GE(ip, 0);
+        ASSERT_GE(other, 0);
+        EXPECT_EQ(Cells().at(ip)->activeSelf(), std::string(shms) == "1");
+        EXPECT_TRUE(Cells().at(other)->activeSelf()) << "rows not marked show either way";
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include "framework/language/CommonData.h"
 #include "framework/language/LanguageTexts.h"
+#include "framework/panels/ToastTip.h"
+#include "framework/ui/GardenTools.h"
 #include "game/meta/MusicManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/game/contest/HomeFixture.h"
 
 namespace {
@@ -84,6 +87,44 @@ TEST_F(SettingsTest, TheLegalPagesComeFromThePublisherAndNoEmailShowsWithoutOne)
     game->tap(kSet + "/bg/closeBtn");
     game->advance(0.5);
     EXPECT_EQ(game->find(kSet), nullptr);
+}
+
+// The legal buttons open the pages the host's configuration names, in the
+// desktop's browser as links do; with no address a toast says so.
+TEST_F(SettingsTest, TheLegalButtonsOpenTheConfiguredPagesOrSayThereIsNone) {
+    struct Case {
+        const char* agreement;
+        const char* privacy;
+    };
+    for (const Case& c : {Case{"https://example.org/terms", "https://example.org/privacy"}, Case{"", ""}}) {
+        testing_support::HarnessOptions options;
+        options.host.userAgreementUrl = c.agreement;
+        options.host.privacyPolicyUrl = c.privacy;
+        GardenTools::SetInstance(nullptr);
+        GoHome(options);
+        OpenSettings();
+        game->host().ClearJournal();
+        game->tap(kSet + "/bg/feedBackBtn");
+        game->tap(kSet + "/bg/poBtn");
+        game->advance(0.2);
+        std::vector<std::string> opened;
+        for (const auto& call : game->host().Calls("OpenURL")) opened.push_back(std::get<std::string>(call.args.at(0)));
+        int toasts = 0;
+        for (auto& tip : GardenTools::Instance().toastTipList)
+            if (tip->isShow && tip->text && tip->text->text() == "This page is not available") ++toasts;
+        for (auto& waiting : GardenTools::Instance().toastTipStringList)
+            if (waiting == "This page is not available") ++toasts;
+        if (*c.agreement) {
+            EXPECT_EQ(opened, (std::vector<std::string>{c.agreement, c.privacy}));
+            EXPECT_EQ(toasts, 0);
+        } else {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(toasts, 2) << "one for each button";
+        }
+        game.reset();
+        dress_test::ResetGameState();
+        GardenTools::SetInstance(nullptr);
+    }
 }
 
 }  // namespace

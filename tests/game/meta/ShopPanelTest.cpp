@@ -2,8 +2,13 @@
 // the simulated store answering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/SimStore.h"
+#include "framework/events/EventCenter.h"
+#include "framework/language/CommonData.h"
 #include "framework/panels/PanelController.h"
+#include "framework/save/GameData.h"
 #include "game/dress/DressData.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/InterADPanel.h"
@@ -14,6 +19,7 @@
 #include "platform/host/SimAdNetwork.h"
 #include "platform/host/SimHost.h"
 #include "sdk/controllers/PayController.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/dress/GameFixture.h"
 
 namespace {
@@ -107,8 +113,10 @@ TEST_F(ShopPanelTest, RestoreBringsBackWhatTheStoreAccountOwnsAndGreysIt) {
     const std::string pay = std::string(kShop) + "PayPanel/";
     Tap(std::string(kShop) + "Top/bgPanel/payBtn");
     EXPECT_TRUE(Interactable(pay + "adBan/VideoBtn"));
+    EXPECT_FALSE(TZ::GameData::Instance().UnlockAllInsertAds());
     Tap(pay + "restoreBtn");
     EXPECT_TRUE(ShopData::GetInstance().isRemoveInterstitialAD);
+    EXPECT_TRUE(TZ::GameData::Instance().UnlockAllInsertAds()) << "the facade's switch comes with the restore";
     EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71001504));  // the gift's dresses come with it
     EXPECT_FALSE(Interactable(pay + "adBan/VideoBtn"));
 }
@@ -214,7 +222,7 @@ TEST_F(ShopPanelTest, InTheWindowTheStoreAsksFirstAndOnlyBuyPays) {
     const std::string dialog = "CanvasRoot/CanvasAD/SimStoreDialog/bg/";
     buy();
     game->advance(0.2);
-    EXPECT_EQ(TextAt(dialog + "Text"), "Buy buy_few_coin for 0.99$?");
+    EXPECT_EQ(TextAt(dialog + "Text"), "Buy \"1000\" for 0.99$?");
     Tap(dialog + "CancelBtn");
     EXPECT_TRUE(paid.empty());
     EXPECT_EQ(game->find("CanvasRoot/CanvasAD/SimStoreDialog"), nullptr);
@@ -222,6 +230,94 @@ TEST_F(ShopPanelTest, InTheWindowTheStoreAsksFirstAndOnlyBuyPays) {
     game->advance(0.2);
     Tap(dialog + "BuyBtn");
     EXPECT_EQ(paid, (std::vector<std::string>{"buy_few_coin"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The store's prompt names the product as the shop does, in the current
+// language, with its price; never the product id.
+TEST_F(ShopPanelTest, TheStorePromptNamesEachProductByItsShopTitleAndPrice) {
+    Boot().advance(0.5);
+    app::SimStore windowStore(true);
+    const std::string dialog = "CanvasRoot/CanvasAD/SimStoreDialog";
+    struct Case {
+        const char* language;
+        const char* product;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"language_English", "unlock_50_clothing", "Buy \"50 outfits\" for 4.99$?"},
+        {"language_English", "remove_interstitial_ad", "Buy \"No more ads\" for 2.99$?"},
+        {"language_English", "special_gift", "Buy \"Special gift\" for 1.99$?"},
+        {"language_English", "buy_few_coin", "Buy \"1000\" for 0.99$?"},
+        {"language_English", "buy_many_coin", "Buy \"2500\" for 4.99$?"},
+        {"language_Chinese", "unlock_50_clothing", "Buy \"50套服装\" for 4.99$?"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TZ::CommonData::Instance().SetLanguageName(c.language));
+        windowStore.Pay([](const std::string&) {}, c.product, "", "", 0);
+        game->advance(0.2);
+        EXPECT_EQ(TextAt(dialog + "/bg/Text"), c.prompt) << c.product;
+        Tap(dialog + "/bg/CancelBtn");
+        EXPECT_EQ(game->find(dialog), nullptr);
+    }
+}
+
+// Bought interstitial removal sets the switch the SDK facade reads: no
+// interstitial of any kind opens afterwards, the timed one included, and a
+// restart keeps it so.
+TEST_F(ShopPanelTest, BuyingInterstitialRemovalInTheShopStopsEveryInterstitialAlsoAfterARestart) {
+    testing_support::HarnessOptions options;
+    options.host.config = {{"cp", "5"}};
+    Boot(options).advance(0.5);
+    EXPECT_FALSE(TZ::GameData::Instance().UnlockAllInsertAds());
+    TZ::PanelController::Instance().Open("ShopPanel");
+    game->advance(0.5);
+    Tap(std::string(kShop) + "Top/bgPanel/payBtn");
+    Tap(std::string(kShop) + "PayPanel/adBan/VideoBtn");
+    EXPECT_TRUE(TZ::GameData::Instance().UnlockAllInsertAds());
+    for (int run = 0; run < 2; ++run) {
+        game->host().ClearJournal();
+        HexloSDKControl::Instance().ShowInsterAd(AdType::back);
+        HexloSDKControl::Instance().ShowDelayInsterAd(AdType::level_win, 1);
+        game->advance(120);  // past the 45 s cool-down: a timed turn would open now
+        EXPECT_TRUE(game->host().Calls("openAd").empty()) << (run ? "after the restart" : "after the purchase");
+        Restart();
+        game->advance(0.5);
+    }
+}
+
+// The store does not sell an owned one-time product again: the purchase
+// succeeds without a charge (no prompt, no scripted outcome used) and the
+// records hold it once.
+TEST_F(ShopPanelTest, AnOwnedOneTimeProductIsHandedBackWithoutASecondCharge) {
+    OpenShop();
+    const std::string pay = std::string(kShop) + "PayPanel/";
+    Tap(std::string(kShop) + "Top/bgPanel/payBtn");
+    Tap(pay + "DressBan/VideoBtn");
+    Confirm();
+    store().Script({app::SimStore::Outcome::Fail});
+    int handedBack = 0;
+    auto again = [&](TZ::IPay& seller) {
+        seller.Pay([&](const std::string& id) {
+            ++handedBack;
+            TZ::EventCenter::Broadcast(TZ::FrameEventType::Restore, id);  // as the shop's own callback does
+        }, "unlock_50_clothing", "", "", 0);
+        game->advance(0.2);
+    };
+    again(store());
+    app::SimStore windowStore(true);
+    again(windowStore);
+    EXPECT_EQ(handedBack, 2);
+    EXPECT_EQ(game->find("CanvasRoot/CanvasAD/SimStoreDialog"), nullptr) << "nothing to confirm: no charge";
+    const auto& bought = ShopData::GetInstance().AllUnlockIAP;
+    EXPECT_EQ(std::count(bought.begin(), bought.end(), "unlock_50_clothing"), 1);
+    EXPECT_EQ(store().Owned(), std::vector<std::string>{"unlock_50_clothing"});
+    const int gold = Gold();
+    Tap(pay + "GoldBan1/VideoBtn");
+    EXPECT_EQ(Gold(), gold) << "the scripted failure was left for the next real sale";
 }
 
 }  // namespace

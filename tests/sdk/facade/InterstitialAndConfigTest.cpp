@@ -1,7 +1,9 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "framework/save/GameData.h"
+#include "platform/host/SimAdNetwork.h"
 #include "sdk/facade/HexloData.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -56,16 +58,64 @@ protected:
     TimedInterstitialTest() : SdkFixture(WithConfig({{"cp", "5"}})) {}
 };
 
-TEST_F(TimedInterstitialTest, CpFiveOpensOneEveryFiveSeconds) {
+TEST_F(TimedInterstitialTest, CpFiveOpensOneEveryFiveSecondsOutsideTheCoolDown) {
     EXPECT_EQ(control().CPTime, 5);
     host().ClearJournal();
     HexloData::PlayGameTime = 0;
     game().advance(4.9);
     EXPECT_TRUE(host().Calls("openAd").empty());
     game().advance(0.2);
-    game().advance(5.1);
+    EXPECT_EQ(Placements("openAd"), std::vector<std::string>{"active_plaqueA"});
+    // It ended at once: the turns within the 45 s cool-down pass (the one at
+    // 50 s comes a frame short of it), the one at 55 s opens.
+    game().advance(49.7);
+    EXPECT_EQ(Placements("openAd").size(), 1u);
+    game().advance(0.5);
     EXPECT_EQ(Placements("openAd"), (std::vector<std::string>{"active_plaqueA", "active_plaqueA"}));
 }
+
+// Another advertisement that ended a while ago, and whether the timed one's
+// next turn opens.
+struct CoolDownCase {
+    const char* name;
+    bool rewarded;          // a rewarded video, else an interstitial of the game
+    host::SimAdAnswer answer;
+    double endedAgo;        // seconds before the timed turn
+    bool timedOpens;
+};
+void PrintTo(const CoolDownCase& c, std::ostream* os) { *os << c.name; }
+
+
+class TimedCoolDownTest : public SdkFixture, public ::testing::WithParamInterface<CoolDownCase> {
+protected:
+    TimedCoolDownTest() : SdkFixture(WithConfig({{"cp", "60"}})) {}
+};
+
+TEST_P(TimedCoolDownTest, TheTimedOneSkipsItsTurnWithin45SecondsOfAnotherAdvertisementsEnd) {
+    const CoolDownCase& c = GetParam();
+    host().ads().defaults.answer = c.answer;
+    // The other one ends `endedAgo` seconds before the timed turn at 60 s.
+    HexloData::PlayGameTime = 60.f - static_cast<float>(c.endedAgo);
+    if (c.rewarded) control().ShowRewardAd([] {}, AdType::dj_mfzs);
+    else control().ShowInsterAd(AdType::back);
+    game().step();
+    host().ClearJournal();
+    game().advance(c.endedAgo + 0.5);
+    EXPECT_EQ(Placements("openAd").size(), c.timedOpens ? 1u : 0u) << c.name;
+    if (!c.timedOpens) {
+        game().advance(60);  // the turn after
+        EXPECT_EQ(Placements("openAd"), std::vector<std::string>{"active_plaqueA"}) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimedCoolDownTest,
+    ::testing::Values(CoolDownCase{"RewardedTenSecondsAgo", true, host::SimAdAnswer::Complete, 10, false},
+                      CoolDownCase{"SkippedRewardedFortySecondsAgo", true, host::SimAdAnswer::Skip, 40, false},
+                      CoolDownCase{"InterstitialTenSecondsAgo", false, host::SimAdAnswer::Complete, 10, false},
+                      CoolDownCase{"RewardedFiftySecondsAgo", true, host::SimAdAnswer::Complete, 50, true},
+                      CoolDownCase{"InterstitialFiftySecondsAgo", false, host::SimAdAnswer::Complete, 50, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class NoTimedInterstitialTest : public SdkFixture {
 protected:
