@@ -128,6 +128,19 @@ void ShopData::SavedailyGoldDressID() {
     Save().SaveGlobleData(ConstClass::DailyDressGoldNum, dailyGoldDressID);
 }
 
+void ShopData::ReplaceOwnedDailyDresses() {
+    auto& dress = DressData::GetInstance();
+    auto& body = DressBodyData::GetInstance();
+    if (dailyDressID != 0 && dress.GetDressForUnlock(dailyDressID)) {
+        dailyDressID = body.RandomDressForDailyShop(dailyGoldDressID);
+        Save().SaveGlobleData(ConstClass::DailyDressNum, dailyDressID);
+    }
+    if (dailyGoldDressID != 0 && dress.GetDressForUnlock(dailyGoldDressID)) {
+        dailyGoldDressID = body.RandomDressForDailyShop(dailyDressID);
+        Save().SaveGlobleData(ConstClass::DailyDressGoldNum, dailyGoldDressID);
+    }
+}
+
 void ShopData::SaveDailyInterADNum() {
     ++dailyInterADNum;
     Save().SaveGlobleData(ConstClass::DailyInterADNum, dailyInterADNum);

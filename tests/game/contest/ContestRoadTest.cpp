@@ -274,7 +274,9 @@ TEST_F(ContestRoadTest, TheVideoPaysTheZoneUnderTheArrow) {
     EXPECT_EQ(pk().DoubleGoldNum, 0);
 }
 
-TEST_F(ContestRoadTest, AVideoNotWatchedPaysNothingAndThePlainClaimStillPays) {
+// The video button's press owns the plain gold at once; a video not watched
+// adds nothing, and "no" afterwards pays nothing more but goes on.
+TEST_F(ContestRoadTest, AVideoNotWatchedKeepsThePlainGoldAndTheOtherButtonPaysNothingMore) {
     for (auto answer : {host::SimAdAnswer::Skip, host::SimAdAnswer::Fail}) {
         SCOPED_TRACE(static_cast<int>(answer));
         TearDown();
@@ -285,12 +287,15 @@ TEST_F(ContestRoadTest, AVideoNotWatchedPaysNothingAndThePlainClaimStillPays) {
         const int gold = std::stoi(TextAt(std::string(kEnd) + "bg/goldbg/Text"));
         const int before = CurrencyData::Instance().goldNum;
         h.tap(std::string(kEnd) + "bg/GoldBan/goldBtn");
+        EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_GoldNum", 0), before + gold);
         h.advance(3);
-        EXPECT_EQ(CurrencyData::Instance().goldNum, before);
+        EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold);
         EXPECT_FALSE(h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
         h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
         h.advance(5);
         EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold);
+        EXPECT_TRUE(h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
+        EXPECT_EQ(TextAt(std::string(kEnd) + "bg/goldBtn/Text"), std::to_string(before + gold));
     }
 }
 
@@ -300,12 +305,12 @@ TEST_F(ContestRoadTest, TheSceneBarCountsContestsAndItsLastStepUnlocksTheSceneWi
     // "PkEnd_UnlockScene_Times" 3#5: two contests already counted toward scene 5.
     TZ::LocalDataManager::Instance().SaveGlobleData("Orvik_PKUnlockSceneProgress", 2);
     RevealToResult();
-    EXPECT_TRUE(h.find(std::string(kEnd) + "bg/Progress/List/Scene")->activeSelf() ||
-                !h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
     EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_PKUnlockSceneProgress", 0), 3);
     EXPECT_NE(std::find(pk().UnlockSceneList.begin(), pk().UnlockSceneList.end(), 5), pk().UnlockSceneList.end());
     h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
     h.advance(6);
+    ASSERT_TRUE(h.find(std::string(kEnd) + "bg/Progress")->activeInHierarchy());
+    EXPECT_TRUE(h.find(std::string(kEnd) + "bg/Progress/List/Scene")->activeInHierarchy());
     EXPECT_EQ(TextAt(std::string(kEnd) + "bg/Progress/List/Scene/bg/ProgressTxt"), "3/3");
     ASSERT_TRUE(IsOpen("PKNewScenePanel"));
     EXPECT_EQ(SpriteAt("CanvasRoot/CanvasWindows/PKNewScenePanel/bg/BigIcon"), "scene_bigicon5");

@@ -113,7 +113,7 @@ TEST_F(ShopPanelTest, RestoreBringsBackWhatTheStoreAccountOwnsAndGreysIt) {
     EXPECT_FALSE(Interactable(pay + "adBan/VideoBtn"));
 }
 
-TEST_F(ShopPanelTest, FreeGoldCountsDownThenPaysOnConfirmationAndTheNextWaitIsLonger) {
+TEST_F(ShopPanelTest, FreeGoldCountsDownThenPaysWithTheClaimAndTheNextWaitIsLonger) {
     OpenShop();
     const std::string row = std::string(kShop) + "DailyPanel/FreeGoldBan/";
     game->advance(1);
@@ -125,7 +125,7 @@ TEST_F(ShopPanelTest, FreeGoldCountsDownThenPaysOnConfirmationAndTheNextWaitIsLo
     EXPECT_TRUE(Active(row + "VideoBtn/point"));
     EXPECT_EQ(TextAt(row + "VideoBtn/Text"), "Claim");
     Tap(row + "VideoBtn");
-    EXPECT_EQ(Gold(), 800);
+    EXPECT_EQ(Gold(), 950);  // owned with the claim; the pop-up shows it
     Confirm();
     EXPECT_EQ(Gold(), 950);
     EXPECT_EQ(TextAt(row + "GoldBan/Text"), "200");
@@ -183,12 +183,15 @@ TEST_F(ShopPanelTest, DailyRowsPayAfterAWatchedAdvertisementAndATakenDressRowSho
     Tap(daily + "DressGoldBan/VideoBtn");
     game->advance(1);
     EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(goldDressID));
+    EXPECT_EQ(Gold(), 1300);  // owned with the claim, before the pop-up is confirmed
     Confirm();
     EXPECT_EQ(Gold(), 1300);
 
     for (int claim : {500, 550}) {
+        const int before = Gold();
         Tap(daily + "GoldBan/VideoBtn");
         game->advance(1);
+        EXPECT_EQ(Gold(), before + claim);
         Confirm();
         EXPECT_EQ(TextAt(daily + "GoldBan/GoldBan/Text"), std::to_string(claim + 50));
     }
