@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -426,6 +429,93 @@ INSTANTIATE_TEST_SUITE_P(KillRestartTest, KillAfterClaim, testing::ValuesIn(kKil
                              std::string name;
                              for (const char* c = info.param.name; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+// A time zone that puts the local clock at `secondsOfDay` now (within twelve
+// hours either way of UTC), moved by `shift` seconds: how these runs move the
+// game's clock, forward and back.
+struct LocalClock {
+    int offset = 0;  // local minus UTC, seconds
+    static LocalClock At(int secondsOfDay) {
+        const int64_t utc = static_cast<int64_t>(std::time(nullptr)) % 86400;
+        int offset = static_cast<int>(secondsOfDay - utc);
+        if (offset > 12 * 3600) offset -= 86400;
+        if (offset <= -12 * 3600) offset += 86400;
+        return {offset};
+    }
+    LocalClock Moved(int shift) const { return {offset + shift}; }
+    std::map<std::string, std::string> Env() const {
+        const int a = std::abs(offset);
+        char zone[32];
+        // POSIX zones count west of UTC as positive.
+        std::snprintf(zone, sizeof zone, "QBK%c%02d:%02d:%02d", offset > 0 ? '-' : '+', a / 3600, a / 60 % 60, a % 60);
+        return {{"TZ", zone}};
+    }
+};
+
+int WheelVideoSpins(const fs::path& dir) {
+    auto doc = nlohmann::json::parse(ReadAll(dir / "GlobleData" / "GlobleData.es3"), nullptr, false);
+    if (!doc.is_object() || !doc.contains("Orvik_LuckyWheelData")) return 0;
+    const auto& wheel = doc["Orvik_LuckyWheelData"]["v"];
+    return wheel.is_object() && wheel.contains("AdTimes") ? wheel["AdTimes"].get<int>() : 0;
+}
+
+struct ClockCase {
+    const char* name;
+    bool wheel;        // the wheel's video spins, else the daily shop's day
+    int secondsOfDay;  // the local time of the first run
+    int shift;         // how far the clock moves for the second run
+    int expected;      // video spins after the second run's spin, or days counted
+};
+
+std::ostream& operator<<(std::ostream& out, const ClockCase& c) { return out << c.name; }
+
+const ClockCase kClockCases[] = {
+    // Two video spins, killed; the next run opens the wheel and asks for one more.
+    {"wheel back ten minutes within the day", true, 12 * 3600, -600, 2},
+    {"wheel back across midnight", true, 180, -600, 1},
+    {"wheel forward across midnight", true, 86400 - 360, 600, 1},
+    // A start, then a start with the clock moved.
+    {"daily shop back two hours across midnight", false, 300, -7200, 2},
+    {"daily shop forward two hours within the day", false, 300, 7200, 1},
+};
+
+class KillWithClockMoved : public testing::TestWithParam<ClockCase> {};
+
+// The run after a kill with the game's clock moved: the wheel's daily video
+// spins start over on another calendar day and only then, and the daily shop
+// rolls over when its stored next day lies more than a day ahead.
+TEST_P(KillWithClockMoved, TheDayRulesFollowTheCalendarDay) {
+    const ClockCase& c = GetParam();
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    testing_support::TempDir data, work;
+    const LocalClock first = LocalClock::At(c.secondsOfDay);
+    if (c.wheel) {
+        const std::string spins =
+            "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 6\ntap CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn\nwait 1\n"
+            "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 6\nscreenshot spun.png\n";
+        PlayAndKill(data.path(), work.path(), RoadTo("08d-wheel.png", spins), "spun.png", first.Env());
+        ASSERT_EQ(WheelVideoSpins(data.path()), 2);
+        const std::string again =
+            "wait 0.5\ntap CanvasRoot/Canvas/StartPanel/bg\nwait 3\ntap CanvasRoot/Canvas/Main/middle/WheelBtn\nwait 1\n"
+            "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 0.5\nscreenshot again.png\nwait 60\n";
+        PlayAndKill(data.path(), work.path(), again, "again.png", first.Moved(c.shift).Env());
+        EXPECT_EQ(WheelVideoSpins(data.path()), c.expected);
+    } else {
+        StartAgain(data.path(), work.path(), first.Env());
+        ASSERT_EQ(ReadTotals(data.path()).loginDays, 1);
+        StartAgain(data.path(), work.path(), first.Moved(c.shift).Env());
+        EXPECT_EQ(ReadTotals(data.path()).loginDays, c.expected);
+    }
+    ExpectFilesSound(data.path(), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillRestartTest, KillWithClockMoved, testing::ValuesIn(kClockCases),
+                         [](const testing::TestParamInfo<ClockCase>& info) {
+                             std::string name;
+                             for (const char* ch = info.param.name; *ch; ++ch)
+                                 if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
                              return name;
                          });
 
