@@ -32,7 +32,6 @@ void LocalDataManager::init(std::vector<std::string> paths) {
         if (!storage_->SaveKey<int>(globleName, "globleDataId", 111))
             engine::LogError("global save file could not be stored: " + globleName);
         globleData_ = std::make_unique<savefile::SaveFile>(runtime.dataDir() / globleName);
-        paths.push_back(globleDataPath);
         for (const auto& path : paths) CachedFile(path);
     }
 
@@ -50,6 +49,7 @@ savefile::SaveFile* LocalDataManager::Globle(const std::string& key) {
 }
 
 savefile::SaveFile* LocalDataManager::CachedFile(const std::string& path) {
+    if (storage_ && IsGloble(path)) return globleData_.get();
     if (!storage_) {
         engine::LogError("save files not open (before init, or no data folder): " + path);
         return nullptr;
@@ -58,6 +58,10 @@ savefile::SaveFile* LocalDataManager::CachedFile(const std::string& path) {
 }
 
 void LocalDataManager::Store(const std::string& name) {
+    if (IsGloble(name)) {
+        SyncGlobleData();
+        return;
+    }
     if (storage_ && !storage_->Store(name)) engine::LogError("save file not stored: " + name);
 }
 
@@ -87,6 +91,10 @@ void LocalDataManager::DelData(const std::string& path) {
 
 void LocalDataManager::DelKey(const std::string& key, const std::string& filePath) {
     if (!storage_) return;
+    if (IsGloble(filePath)) {
+        DelGlobleKey(key);
+        return;
+    }
     const std::string name = fomatUrl(filePath);
     // A cached copy would bring the key back at its next store.
     if (storage_->IsCached(name)) {

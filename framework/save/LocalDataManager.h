@@ -17,7 +17,8 @@ namespace TZ {
 // The global file reaches storage at a focus loss (the launcher), at quit
 // (Quit), by SyncGlobleData / DelGlobleKey, and at the end of every frame in
 // which it was written, so nothing granted is lost if the process dies.
-// Record files are stored by saveDataToFile and syncDataToFile.
+// Record files are stored by saveDataToFile and syncDataToFile; record calls
+// on the global file's own path reach the global file itself.
 class LocalDataManager : public SingleTon<LocalDataManager>, public IGlobalSave {
 public:
     const std::string globleDataPath = "GlobleData/GlobleData";
@@ -62,6 +63,7 @@ public:
     bool SaveData(const T& data, const std::string& pathName) {
         savefile::SaveFile* file = CachedFile(pathName);
         if (file) file->Write(TypeName<T>(), data);
+        if (file && file == globleData_.get()) globleWritten_ = true;
         return file != nullptr;
     }
     template <class T>
@@ -90,8 +92,10 @@ public:
 private:
     // Nullable: null (logged) before init.
     savefile::SaveFile* Globle(const std::string& key);
-    // Nullable: null before init or when the path is refused.
+    // Nullable: null before init or when the path is refused. The global
+    // file's path gives the one live global file, never a second copy.
     savefile::SaveFile* CachedFile(const std::string& path);
+    bool IsGloble(const std::string& path) const { return fomatUrl(path) == fomatUrl(globleDataPath); }
     void Store(const std::string& name);
     void SyncIfWritten();
 

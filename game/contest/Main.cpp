@@ -14,6 +14,7 @@
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/Timer.h"
 #include "framework/utils/Tools.h"
+#include "framework/utils/Saturating.h"
 #include "game/contest/MainData.h"
 #include "game/contest/PKData.h"
 #include "game/contest/PanelLinks.h"
@@ -290,7 +291,7 @@ void Main::OpenDressPanel() {
     GameData::GetInstance().OpenDressNum(1);
     DressData::GetInstance().StartDressTimeUp();
     PanelLinks::Replace("Main", "DressPanel", {OpenDressType::Dress});
-    HexloData::SetPlayGameType1Count(HexloData::PlayGameType1Count() + 1);
+    HexloData::SetPlayGameType1Count(SaturatingAdd(HexloData::PlayGameType1Count(), 1));
     SendGameStart("dressup", HexloData::PlayGameType1Count());
 }
 
@@ -302,7 +303,7 @@ void Main::OpenPKDressPanel() {
     GameData::GetInstance().OpenPKNum(1);
     PKData::GetInstance().StartPKTimeUp();
     PanelLinks::Replace("Main", "ThemePanel");
-    HexloData::SetPlayGameType2Count(HexloData::PlayGameType2Count() + 1);
+    HexloData::SetPlayGameType2Count(SaturatingAdd(HexloData::PlayGameType2Count(), 1));
     SendGameStart("playkilling", HexloData::PlayGameType2Count());
 }
 

@@ -6,6 +6,7 @@
 #include "framework/save/SettingsStore.h"
 #include "framework/tables/TableManager.h"
 #include "framework/tables/TableTools.h"
+#include "framework/utils/Saturating.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/ConstClass.h"
 #include "game/dress/DressData.h"
@@ -93,10 +94,10 @@ void MainData::SaveMainUnlockAction(const std::string& actionName) {
 }
 
 void MainData::SaveSaveDressNum() {
-    SaveDressNum += 1;
+    SaveDressNum = SaturatingAdd(SaveDressNum, 1);
     Save().SaveGlobleData(ConstClass::SaveDressNum, SaveDressNum);
     const int progress = Save().ReadGlobleData(ConstClass::PetUnlockProgress, 0);
-    Save().SaveGlobleData(ConstClass::PetUnlockProgress, progress + 1);
+    Save().SaveGlobleData(ConstClass::PetUnlockProgress, SaturatingAdd(progress, 1));
 }
 
 void MainData::StartMainTimeUp() {

@@ -8,6 +8,7 @@
 #include "framework/save/LocalDataManager.h"
 #include "framework/tables/TableManager.h"
 #include "framework/tables/TableTools.h"
+#include "framework/utils/Saturating.h"
 #include "game/contest/PKDialog.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/ConstClass.h"
@@ -176,7 +177,7 @@ void PKData::StopPKTimeUp() {
 }
 
 void PKData::AddDoubleGoldNum() {
-    DoubleGoldNum += 1;
+    DoubleGoldNum = SaturatingAdd(DoubleGoldNum, 1);
     Save().SaveGlobleData(ConstClass::DoubleGoldNum, DoubleGoldNum);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
 #include "framework/ui/GardenTools.h"
+#include "framework/utils/Saturating.h"
 #include "game/contest/ContestMath.h"
 #include "game/contest/PKAds.h"
 #include "game/contest/PKCharacters.h"
@@ -81,6 +82,8 @@ void PKEndPanel::Inited() {
 
     // 1. The gold a reward pop-up pays lands here too.
     TZ::EventCenter::AddListener(EventType::PKReceiveGold, this, &PKEndPanel::GoldAnimation);
+    // Gold paid on top of this screen (a growth reward) shows at once.
+    TZ::EventCenter::AddListener(EventType::UpdateGoldText, this, &PKEndPanel::ShowOwnedGold);
     CurrencyData& currency = CurrencyData::Instance();
     PKViews::SetText(playerGoldText.get(), std::to_string(currency.goldNum));
     engine::Ref<PKEndPanel> self(this);
@@ -188,15 +191,20 @@ void PKEndPanel::StopRoulette() {
     RouletteTween.reset();
 }
 
+// The first press of either button pays the plain gold and the hearts at
+// once; the video, when it pays, adds the rest of the multiplied gold. The
+// numbers on screen then roll up to what is owned.
 void PKEndPanel::GoldVideoHandle() {
     if (paid) return;
     StopRoulette();
+    ClaimPlain();
     engine::Ref<PKEndPanel> self(this);
     PKAds::ShowRewardAd([self] {
         auto* panel = self.get();
         if (!panel || panel->paid) return;
-        panel->PayReward();
+        panel->PayMultiplied();
         PKData::Instance().ResetDoubleGoldNum();
+        panel->PayReward();
     });
 }
 
@@ -204,58 +212,89 @@ void PKEndPanel::NoHandle() {
     if (paid) return;
     StopRoulette();
     goldflag = 1;
-    PayReward();
+    ClaimPlain();
     PKData::Instance().AddDoubleGoldNum();
+    PayReward();
 }
+
+void PKEndPanel::ClaimPlain() {
+    if (plainPaid_) return;
+    plainPaid_ = true;
+    CurrencyData& currency = CurrencyData::Instance();
+    goldBefore_ = currency.goldNum;
+    heartsBefore_ = currency.heartNum;
+    rolling_ = true;  // the shown numbers wait for their roll
+    GuideData::Instance().SaveGuideType(GuideType::SavePK);
+    const PKData& pk = PKData::Instance();
+    PKProfile::CountContest(pk.isPlayerWin, pk.PlayerAllScore);
+    currency.GoldNum(SaturatingAdd(goldNum, PetGoldGift()));
+    const int hearts = PKProfile::ContestHearts(pk.isPlayerWin, pk.PlayerAllScore);
+    if (hearts > 0) {
+        currency.HeartNum(hearts);
+        TZ::EventCenter::Broadcast(EventType::UpdateRedPoint);
+    }
+}
+
+void PKEndPanel::PayMultiplied() {
+    const int extra = goldflag - 1;
+    if (extra > 0) CurrencyData::Instance().GoldNum(SaturatingMul(extra, SaturatingAdd(goldNum, PetGoldGift())));
+}
+
+int PKEndPanel::PetGoldGift() const { return PKPet::CurrentGift() == PetGiftType::PKAddGold ? addGoldNum : 0; }
 
 void PKEndPanel::PayReward() {
     paid = true;
     PKViews::SetGrey(goldBtn.get(), true);
     PKViews::SetGrey(noBtn.get(), true);
-    GuideData::Instance().SaveGuideType(GuideType::SavePK);
-    const PKData& pk = PKData::Instance();
-    PKProfile::CountContest(pk.isPlayerWin, pk.PlayerAllScore);
-    CurrencyData::Instance().SaveAddCurrency(goldNum * goldflag, 0);
-    GoldAnimation();
-}
-
-void PKEndPanel::GoldAnimation() {
-    CurrencyData& currency = CurrencyData::Instance();
-    const bool win = PKData::Instance().isPlayerWin;
-    engine::Node* view = panelTransform.get();
-    engine::Node* from = view ? view->Find("bg/GoldBan") : nullptr;
-    if (from && playerGoldIcon) GardenTools::Instance().PlayCurrcyEffect(playerGoldIcon.get(), from->position(), 0, win);
     engine::Ref<PKEndPanel> self(this);
-    GardenTools::Instance().PlayTextRoll(playerGoldText.get(), currency.addGoldList, kRollStep, currency.goldNum, [self] {
+    RollGold(goldBefore_, SaturatingMul(goldNum, goldflag), [self] {
         auto* panel = self.get();
         if (!panel || panel->rolledUp_) return;
         panel->rolledUp_ = true;
-        if (PKPet::CurrentGift() == PetGiftType::PKAddGold) panel->PetGold();
+        if (panel->PetGoldGift() > 0) panel->PetGold();
         else panel->PayHearts();
     });
 }
 
-// The gold pet's share comes after the contest gold, multiplied alike.
-void PKEndPanel::PetGold() {
+void PKEndPanel::RollGold(int from, int amount, std::function<void()> done) {
+    const bool win = PKData::Instance().isPlayerWin;
+    engine::Node* view = panelTransform.get();
+    engine::Node* source = view ? view->Find("bg/GoldBan") : nullptr;
+    if (source && playerGoldIcon) GardenTools::Instance().PlayCurrcyEffect(playerGoldIcon.get(), source->position(), 0, win);
+    GardenTools::Instance().PlayTextRoll(playerGoldText.get(), CurrencyData::CutPieces(amount, win), kRollStep, from,
+                                         std::move(done));
+}
+
+void PKEndPanel::GoldAnimation() {
+    // A reward pop-up queued contest gold: roll it up, then commit it.
     CurrencyData& currency = CurrencyData::Instance();
+    GardenTools::Instance().PlayTextRoll(playerGoldText.get(), currency.addGoldList, kRollStep, currency.goldNum,
+                                         [] { CurrencyData::Instance().UpdateCurrencyForAni(); });
+}
+
+// The gold pet's share rolls after the contest gold, multiplied alike.
+void PKEndPanel::PetGold() {
     GardenTools& tools = GardenTools::Instance();
     tools.StopCurrcyEffect(0);
-    currency.UpdateCurrencyForAni();
-    currency.SaveAddCurrency(goldflag * addGoldNum, 0);
     if (petNode && playerGoldIcon) tools.PlayCurrcyEffect(playerGoldIcon.get(), petNode->position(), 0, false);
+    const int from = SaturatingAdd(goldBefore_, SaturatingMul(goldNum, goldflag));
     engine::Ref<PKEndPanel> self(this);
-    tools.PlayTextRoll(playerGoldText.get(), currency.addGoldList, kRollStep, currency.goldNum, [self] {
-        if (auto* panel = self.get()) panel->PayHearts();
-    });
+    tools.PlayTextRoll(playerGoldText.get(), CurrencyData::CutPieces(SaturatingMul(goldflag, addGoldNum), PKData::Instance().isPlayerWin),
+                       kRollStep, from, [self] {
+                           if (auto* panel = self.get()) panel->PayHearts();
+                       });
 }
 
 void PKEndPanel::PayHearts() {
-    const PKData& pk = PKData::Instance();
-    const int hearts = PKProfile::ContestHearts(pk.isPlayerWin, pk.PlayerAllScore);
-    if (hearts > 0) CurrencyData::Instance().SaveAddCurrency(hearts, 1);
+    rolling_ = false;
+    ShowOwnedGold();
     TZ::EventCenter::Broadcast(EventType::PkEnd);
     ShowProgress();
-    CurrencyData::Instance().UpdateCurrencyForAni();
+}
+
+void PKEndPanel::ShowOwnedGold() {
+    if (rolling_) return;
+    PKViews::SetText(playerGoldText.get(), std::to_string(CurrencyData::Instance().goldNum));
 }
 
 void PKEndPanel::AgainHandle() {
@@ -292,6 +331,7 @@ void PKEndPanel::Teardown() {
     pk.CleanPKData();
     pk.StopPKTimeUp();
     TZ::EventCenter::RemoveListener(EventType::PKReceiveGold, this, &PKEndPanel::GoldAnimation);
+    TZ::EventCenter::RemoveListener(EventType::UpdateGoldText, this, &PKEndPanel::ShowOwnedGold);
     if (PetItem) PetItem->OnDestroy();
     PetItem.reset();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "framework/panels/PanelBase.h"
@@ -40,7 +41,7 @@ public:
     int maxSceneProgress = 0;
     bool suitProgressComplete = false;
     bool sceneProgressComplete = false;
-    bool paid = false;  // the claim buttons pay once
+    bool paid = false;  // the gold is taken: the claim buttons do nothing more
 
     std::shared_ptr<::PetItem> PetItem;  // the pet out, or none
     engine::Ref<engine::Node> winBan;         // "bg/winBan", child "light"
@@ -72,15 +73,21 @@ public:
     void NoHandle();
     void AgainHandle();
     void ReturnHandle();
-    // Runs the gold animation (also when a reward pop-up pays contest gold).
+    // Rolls up and commits contest gold that a reward pop-up queued.
     void GoldAnimation();
+    // The player's gold display shows the gold owned (not during a roll).
+    void ShowOwnedGold();
 
 private:
     void ShowResult(bool win);
     void StartRoulette();
     void MultiplierStep();
     void StopRoulette();
+    void ClaimPlain();
+    void PayMultiplied();
+    int PetGoldGift() const;  // the pet's gold at multiplier 1; 0 without a gold pet
     void PayReward();
+    void RollGold(int from, int amount, std::function<void()> done);
     void PetGold();
     void PayHearts();
     void SetupSuitProgress();
@@ -95,4 +102,8 @@ private:
     bool tornDown_ = false;
     bool rolledUp_ = false;
     bool giftOpened_ = false;  // the steps after the first gold roll ran
+    bool plainPaid_ = false;   // the first press paid the plain gold and the hearts
+    bool rolling_ = false;     // the gold display rolls up to what was paid
+    int goldBefore_ = 0;       // gold and hearts owned before the claim: where the rolls start
+    int heartsBefore_ = 0;
 };

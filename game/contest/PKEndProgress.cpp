@@ -122,9 +122,9 @@ void PKEndPanel::ShowProgress() {
     }
     if (PKData::Instance().isPlayerWin) {
         suitProgressComplete = false;
-        const CurrencyData& currency = CurrencyData::Instance();
-        const std::vector<int> pieces = currency.addHeartList;
-        GardenTools::Instance().PlayTextRoll(HeartTxt.get(), pieces, kPieceType, currency.heartNum);
+        // The hearts were paid with the claim: the count rolls up to them.
+        const std::vector<int> pieces = CurrencyData::CutPieces(CurrencyData::Instance().heartNum - heartsBefore_, true);
+        GardenTools::Instance().PlayTextRoll(HeartTxt.get(), pieces, kPieceType, heartsBefore_);
         auto typing = tween::Sequence::Create();
         engine::Text* text = BarText(SuitNode.get());
         if (text) typing->Append(tween::DOText(text, Fraction(curSuitProgress, maxSuitProgress), kTextType)->SetEase(tween::Ease::Flash));

@@ -1,5 +1,6 @@
 #include "game/contest/PKProfile.h"
 
+#include "framework/utils/Saturating.h"
 #include "game/contest/MainData.h"
 #include "game/dress/GameData.h"
 
@@ -17,9 +18,9 @@ std::string PlayerName() { return MainData::Instance().Orvik_MainData.RoleName()
 void CountContest(bool win, int score) {
     MainData& main = MainData::Instance();
     OrvikMainData& data = main.Orvik_MainData;
-    data.sessionNum += 1;
+    data.sessionNum = SaturatingAdd(data.sessionNum, 1);
     if (win) {
-        data.winNum += 1;
+        data.winNum = SaturatingAdd(data.winNum, 1);
         if (score > data.hignLikeNum) data.hignLikeNum = score;
     }
     main.SaveOrvikMainData();

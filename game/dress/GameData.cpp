@@ -10,6 +10,7 @@
 #include "framework/save/SettingsStore.h"
 #include "framework/utils/HostClasses.h"
 #include "framework/utils/Tools.h"
+#include "framework/utils/Saturating.h"
 #include "game/dress/ConstClass.h"
 #include "game/dress/GameStartSteps.h"
 #include "platform/engine/Log.h"
@@ -71,7 +72,7 @@ void GameData::SavePlayTimes() {
 }
 
 void GameData::AddCounter(int& counter, int value, const char* key) {
-    counter += value;
+    counter = SaturatingAdd(counter, value);
     Save().SaveGlobleData(key, counter);
 }
 

@@ -3,9 +3,11 @@
 #include "framework/events/EventCenter.h"
 #include "framework/save/LocalDataManager.h"
 #include "framework/ui/GMActions.h"
+#include "framework/utils/Saturating.h"
 #include "game/contest/PKData.h"
 #include "game/dress/ConstClass.h"
 #include "game/dress/GameStartSteps.h"
+#include "platform/engine/Log.h"
 
 QUEN_GAME_START_STEP(CurrencyData, [] { CurrencyData::GetInstance().Init(); });
 
@@ -17,14 +19,14 @@ TZ::LocalDataManager& Save() { return TZ::LocalDataManager::Instance(); }
 // amount rolls up after the first.
 void Queue(bool& pending, int& amount, std::vector<int>& list, int num, const std::vector<int>& pieces) {
     pending = true;
-    amount += num;
+    amount = SaturatingAdd(amount, num);
     list.insert(list.end(), pieces.begin(), pieces.end());
 }
 
 // Moves a pending amount into its saved total; false when none was pending.
 bool Commit(bool& pending, int& amount, std::vector<int>& list, int& total, const char* key) {
     if (!pending) return false;
-    total += amount;
+    total = SaturatingAdd(total, amount);
     Save().SaveGlobleData(key, total);
     pending = false;
     list.clear();
@@ -34,9 +36,16 @@ bool Commit(bool& pending, int& amount, std::vector<int>& list, int& total, cons
 
 }  // namespace
 
+int CurrencyData::ReadCount(const std::string& key, int defaultValue) {
+    const int value = Save().ReadGlobleData(key, defaultValue);
+    if (value >= 0) return value;
+    engine::LogWarning("stored " + key + " is negative (" + std::to_string(value) + "): read as 0");
+    return 0;
+}
+
 void CurrencyData::Init() {
-    heartNum = Save().ReadGlobleData(ConstClass::HeartNum, 0);
-    goldNum = Save().ReadGlobleData(ConstClass::GoldNum, kFirstStartGold);
+    heartNum = ReadCount(ConstClass::HeartNum, 0);
+    goldNum = ReadCount(ConstClass::GoldNum, kFirstStartGold);
     growthOldHeart = Save().ReadGlobleData(ConstClass::GrowthOldHeart, 0);
     auto& gm = GMActions::Instance();
     gm.addGold = [](int delta) { CurrencyData::GetInstance().GoldNum(delta); };
@@ -44,13 +53,17 @@ void CurrencyData::Init() {
 }
 
 void CurrencyData::GoldNum(int value) {
-    goldNum += value;
-    Save().SaveGlobleData(ConstClass::GoldNum, goldNum);
+    AddGoldUnannounced(value);
     TZ::EventCenter::Broadcast(EventType::UpdateGoldText);
 }
 
+void CurrencyData::AddGoldUnannounced(int value) {
+    goldNum = SaturatingAdd(goldNum, value);
+    Save().SaveGlobleData(ConstClass::GoldNum, goldNum);
+}
+
 void CurrencyData::HeartNum(int value) {
-    heartNum += value;
+    heartNum = SaturatingAdd(heartNum, value);
     Save().SaveGlobleData(ConstClass::HeartNum, heartNum);
 }
 

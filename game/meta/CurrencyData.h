@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "framework/utils/SingleTon.h"
@@ -29,6 +30,9 @@ public:
     // gold also broadcasts UpdateGoldText.
     int GoldNum() const { return goldNum; }
     void GoldNum(int value);
+    // Adds and saves gold without UpdateGoldText, for a screen that shows the
+    // new total later (when its animation ends).
+    void AddGoldUnannounced(int value);
     int HeartNum() const { return heartNum; }
     void HeartNum(int value);
     // Writing ASSIGNS.
@@ -45,4 +49,7 @@ public:
     // The pieces a contest amount is shown in: ten on a win, five on a loss,
     // the remainder in the last piece.
     static std::vector<int> CutPieces(int num, bool win);
+    // A stored purse or count: a negative one reads as 0, with a log line
+    // naming the key.
+    static int ReadCount(const std::string& key, int defaultValue);
 };

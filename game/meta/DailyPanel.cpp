@@ -8,8 +8,10 @@
 #include "framework/utils/Tools.h"
 #include "game/contest/ViewParts.h"
 #include "game/dress/DressData.h"
+#include "game/meta/CurrencyData.h"
 #include "game/meta/RewardAds.h"
 #include "game/meta/RewardItem.h"
+#include "game/meta/RewardPanel.h"
 #include "game/meta/RewardType.h"
 #include "game/meta/ShopData.h"
 #include "platform/engine/Node.h"
@@ -35,11 +37,14 @@ void UnlockNew(int dressID) {
     dress.SaveDressNewID(dressID);
 }
 
-// Handlers of a view that may be gone when an advertisement answers.
-template <class Fn>
-std::function<void()> WhileAlive(const engine::Ref<engine::Node>& view, Fn fn) {
-    return [view, fn] {
-        if (view) fn();
+constexpr int kDressGold = 500;  // the gold of the daily dress-with-gold offer
+
+// A claim that runs whenever its advertisement answers, then `view` work
+// that runs only while the shop's view is there and the claim paid.
+template <class Claim, class ViewWork>
+std::function<void()> ThenWhileAlive(const engine::Ref<engine::Node>& view, Claim claim, ViewWork work) {
+    return [view, claim, work] {
+        if (claim() && view) work();
     };
 }
 
@@ -90,6 +95,7 @@ void DailyPanel::ShowDress(Row& row, int dressID) {
 }
 
 void DailyPanel::InitUI() {
+    Shop().ReplaceOwnedDailyDresses();
     ShowDress(dressGold_, Shop().dailyGoldDressID);
     ShowDress(dress_, Shop().dailyDressID);
     SetText(gold_.goldText, "X" + std::to_string(Shop().dailyGoldNum));
@@ -146,24 +152,31 @@ void DailyPanel::InitBtnImageType(engine::Button* button, bool flag) {
         image->SetMaterial(flag ? nullptr : GardenTools::Instance().GetUIGray());
 }
 
+// Each claim pays and records together, also when the advertisement answers
+// after the shop is gone; the view follows only while it is there. The
+// pop-ups show what is owned already.
 void DailyPanel::DressGoldCallBack() {
-    RewardAds::Show(WhileAlive(transform_, [this] {
+    RewardAds::Show(ThenWhileAlive(transform_, [] {
+        Shop().ReplaceOwnedDailyDresses();
         const int id = Shop().dailyGoldDressID;
-        if (id == 0) return;  // taken meanwhile
-        OpenReward({RewardType::GoldAndDress, id, 500});
+        if (id == 0) return false;  // taken meanwhile
         UnlockNew(id);
+        CurrencyData::GetInstance().GoldNum(kDressGold);
         Shop().SavedailyGoldDressID();
+        OpenReward({RewardType::GoldAndDress, id, kDressGold, RewardPanel::kPaid});
         DressData::GetInstance().UpdateDressItemSelect();
-        InitBtnType();
-    }));
+        return true;
+    }, [this] { InitBtnType(); }));
 }
 
 void DailyPanel::FreeGoldCallBack() {
     if (!Shop().freeGoldCanShow) return;
     Show(point_, false);
-    OpenReward({RewardType::FreeGold, Shop().freeGoldNum});
-    isStartGoldTime = true;
+    const int gold = Shop().freeGoldNum;
+    CurrencyData::GetInstance().GoldNum(gold);
     Shop().SaveFreeGoldNum();
+    OpenReward({RewardType::FreeGold, gold, RewardPanel::kPaid});
+    isStartGoldTime = true;
     InitBtnType();
     InitGoldText();
     TZ::EventCenter::Broadcast(EventType::UpdateRedPoint);
@@ -171,23 +184,26 @@ void DailyPanel::FreeGoldCallBack() {
 }
 
 void DailyPanel::GoldCallBack() {
-    RewardAds::Show(WhileAlive(transform_, [this] {
-        OpenReward({RewardType::Gold, Shop().dailyGoldNum});
+    RewardAds::Show(ThenWhileAlive(transform_, [] {
+        const int gold = Shop().dailyGoldNum;
+        CurrencyData::GetInstance().GoldNum(gold);
         Shop().SavedailyGoldNum();
-        SetText(gold_.goldText, std::to_string(Shop().dailyGoldNum));
-    }));
+        OpenReward({RewardType::Gold, gold, RewardPanel::kPaid});
+        return true;
+    }, [this] { SetText(gold_.goldText, std::to_string(Shop().dailyGoldNum)); }));
 }
 
 void DailyPanel::DressCallBack() {
-    RewardAds::Show(WhileAlive(transform_, [this] {
+    RewardAds::Show(ThenWhileAlive(transform_, [] {
+        Shop().ReplaceOwnedDailyDresses();
         const int id = Shop().dailyDressID;
-        if (id == 0) return;
-        OpenReward({RewardType::Dress, id});
+        if (id == 0) return false;
         UnlockNew(id);
         Shop().SaveDailyDressID();
+        OpenReward({RewardType::Dress, id});
         DressData::GetInstance().UpdateDressItemSelect();
-        InitBtnType();
-    }));
+        return true;
+    }, [this] { InitBtnType(); }));
 }
 
 void DailyPanel::Delete() {

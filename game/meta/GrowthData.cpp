@@ -62,11 +62,12 @@ bool GrowthData::Received(int id) const {
     return std::find(GrowthUnlock.begin(), GrowthUnlock.end(), id) != GrowthUnlock.end();
 }
 
-void GrowthData::SaveGrowthUnlock(int id, const std::string& dressStr) {
-    if (Received(id)) return;
+bool GrowthData::SaveGrowthUnlock(int id, const std::string& dressStr) {
+    if (Received(id)) return false;
     GrowthUnlock.push_back(id);
     TZ::LocalDataManager::Instance().SaveGlobleData(ConstClass::UnlockGrowthData, GrowthUnlock);
     UnlockDresses(dressStr);
+    return true;
 }
 
 void GrowthData::SaveGrowthUnlock(const std::string& dressStr) { UnlockDresses(dressStr); }

@@ -34,9 +34,9 @@ public:
     // yields the first row).
     const GrowupJsonObject* GetGrowupForID(int id) const;
 
-    // Records the stage once and unlocks its dresses (marked new); the
-    // stage's gold is paid by the reward pop-up.
-    void SaveGrowthUnlock(int id, const std::string& dressStr);
+    // Records the stage once and unlocks its dresses (marked new); false
+    // when it was recorded already. The stage's gold is paid by the caller.
+    bool SaveGrowthUnlock(int id, const std::string& dressStr);
     // Unlocks the dresses only.
     void SaveGrowthUnlock(const std::string& dressStr);
     // Puts each '#'-separated piece on the character, in order.

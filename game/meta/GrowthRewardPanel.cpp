@@ -15,6 +15,7 @@
 #include "game/meta/CurrencyData.h"
 #include "game/meta/GrowthData.h"
 #include "game/meta/MusicManager.h"
+#include "game/meta/RewardPanel.h"
 #include "game/meta/RewardType.h"
 #include "game/meta/ViewAt.h"
 #include "platform/engine/Log.h"
@@ -109,11 +110,15 @@ void GrowthRewardPanel::ReceiveGrowthReward() {
     if (type == SuitRewardType::Praise) {
         growth.SaveGrowthUnlock(dressStr);
     } else if (type == SuitRewardType::Growth) {
-        growth.SaveGrowthUnlock(growData.ID, dressStr);
+        // The stage and its gold are saved together, once; the pop-up shows the paid gold.
+        const bool fresh = growth.SaveGrowthUnlock(growData.ID, dressStr);
         TZ::EventCenter::Broadcast(EventType::GrowthRewad, growData.ID);
         goldflag = 1;
-        TZ::PanelController::Instance().Open("RewardPanel", {RewardType::GoldForGrowthReward, goldNum * goldflag});
-        PKData::GetInstance().AddDoubleGoldNum();
+        if (fresh) {
+            CurrencyData::GetInstance().GoldNum(goldNum * goldflag);
+            TZ::PanelController::Instance().Open("RewardPanel", {RewardType::GoldForGrowthReward, goldNum * goldflag, RewardPanel::kPaid});
+            PKData::GetInstance().AddDoubleGoldNum();
+        }
     }
     CloseBtnCallBack();
 }

@@ -85,8 +85,8 @@ void InterADPanel::TimeUp() {
 void InterADPanel::PayADCallBack() {
     TZ::IPay* pay = TZ::PayController::Instance().payInstance;
     if (!pay) return;
-    engine::Ref<InterADPanel> self(this);
-    pay->Pay([self](const std::string& payID) { if (auto* p = self.get()) p->PaySuccess(payID); }, kGift, "", "", 0);
+    // Granted also when the store answers after this panel is gone.
+    pay->Pay([](const std::string& payID) { PaySuccess(payID); }, kGift, "", "", 0);
 }
 
 void InterADPanel::PaySuccess(const std::string& payID) {

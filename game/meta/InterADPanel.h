@@ -21,7 +21,7 @@ public:
     void InitText();
     void TimeUp();
     void PayADCallBack();
-    void PaySuccess(const std::string& payID);
+    static void PaySuccess(const std::string& payID);
     void CloseBtnCallBack();
     void Destroy(TZ::PanelBase* panel, const std::string& name) override;
 

@@ -7,6 +7,7 @@
 #include "framework/tables/TableManager.h"
 #include "framework/ui/GardenTools.h"
 #include "framework/ui/GMActions.h"
+#include "framework/utils/Saturating.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameStartSteps.h"
 #include "game/meta/CurrencyData.h"
@@ -58,10 +59,15 @@ void LuckyWheelManager::Init() {
         WheelOrders.push_back(row.ID);
     }
     LuckyWheelData = TZ::LocalDataManager::Instance().ReadGlobleData<::LuckyWheelData>(LuckyWheelConst::LuckyWheelData, {});
+    if (LuckyWheelData.Ticket < 0) {
+        engine::LogWarning(std::string("stored ") + LuckyWheelConst::LuckyWheelData + ".Ticket is negative (" +
+                           std::to_string(LuckyWheelData.Ticket) + "): read as 0");
+        LuckyWheelData.Ticket = 0;
+    }
     RandomDressId = -1;
     GMActions::Instance().addTickets = [](int delta) {
         auto& wheel = LuckyWheelManager::GetInstance();
-        wheel.LuckyWheelData.Ticket += delta;
+        wheel.LuckyWheelData.Ticket = SaturatingAdd(wheel.LuckyWheelData.Ticket, delta);
         wheel.SaveLuckyWheelData();
     };
 }
@@ -71,18 +77,17 @@ void LuckyWheelManager::SaveLuckyWheelData() {
 }
 
 void LuckyWheelManager::AddTickets() {
-    LuckyWheelData.Ticket += 1;
+    LuckyWheelData.Ticket = SaturatingAdd(LuckyWheelData.Ticket, 1);
     SaveLuckyWheelData();
     TZ::EventCenter::Broadcast(EventType::UpdateLuckyWheelTickets, LuckyWheelData.Ticket);
 }
 
 void LuckyWheelManager::UpdateAdTimes() {
-    const int64_t now = LocalTicks::Now();
-    const bool laterDay = LocalTicks::DayNumber(now) - LocalTicks::DayNumber(LuckyWheelData.AdTicks) > 0;
-    // A clock set back before the last video spin would lock video spins
-    // until it caught up; it gives the day's spins back instead.
-    const bool clockBack = LuckyWheelData.AdTicks > now;
-    if (!laterDay && !clockBack) return;
+    // Any other calendar day starts the video spins over: a later one, or an
+    // earlier one after the clock went back across midnight. Within the day
+    // nothing does, so moving the clock back gives no extra spins.
+    if (LocalTicks::DayNumber(LocalTicks::Now()) == LocalTicks::DayNumber(LuckyWheelData.AdTicks)) return;
+    if (LuckyWheelData.AdTimes == 0 && LuckyWheelData.AdTicks == 0) return;
     LuckyWheelData.AdTimes = 0;
     LuckyWheelData.AdTicks = 0;
     SaveLuckyWheelData();
@@ -117,7 +122,7 @@ bool LuckyWheelManager::SweepstakesByAd() {
 }
 
 void LuckyWheelManager::SweepstakesByAdCallback() {
-    LuckyWheelData.AdTimes += 1;
+    LuckyWheelData.AdTimes = SaturatingAdd(LuckyWheelData.AdTimes, 1);
     LuckyWheelData.AdTicks = LocalTicks::Now();
     SaveLuckyWheelData();
     Sweepstakes();
@@ -153,7 +158,7 @@ std::vector<LuckyWheelItem*> LuckyWheelManager::Candidates(std::vector<LuckyWhee
 
 LuckyWheelItem* LuckyWheelManager::GetRewardItem(std::vector<LuckyWheelItem>& items) {
     RandomDressId = -1;
-    const int spin = LuckyWheelData.TotalTimes + 1;
+    const int spin = SaturatingAdd(LuckyWheelData.TotalTimes, 1);
     const std::vector<LuckyWheelItem*> candidates = Candidates(items, spin);
     if (candidates.empty()) {
         engine::LogError("LuckyWheel: no slot can win spin " + std::to_string(spin));
@@ -176,7 +181,7 @@ LuckyWheelItem* LuckyWheelManager::GetRewardItem(std::vector<LuckyWheelItem>& it
     if (!winner) winner = candidates.front();
 
     const LuckyWheelJsonObject& prize = winner->Data;
-    LuckyWheelData.GoldTimes = prize.RewardType == LuckyWheelRewardType::Gold ? LuckyWheelData.GoldTimes + 1 : 0;
+    LuckyWheelData.GoldTimes = prize.RewardType == LuckyWheelRewardType::Gold ? SaturatingAdd(LuckyWheelData.GoldTimes, 1) : 0;
     const int shown = prize.RewardType == LuckyWheelRewardType::Dress ? RandomDressId : prize.Rewards;
     engine::LogInfo("抽中奖品 ID = " + std::to_string(prize.ID) + "   奖品类型 = " + TypeName(prize.RewardType) + "   奖品 " +
                     std::to_string(shown));
@@ -187,7 +192,8 @@ LuckyWheelItem* LuckyWheelManager::GetRewardItem(std::vector<LuckyWheelItem>& it
 
 void LuckyWheelManager::Grant(const LuckyWheelJsonObject& prize) {
     switch (prize.RewardType) {
-        case LuckyWheelRewardType::Gold: CurrencyData::GetInstance().GoldNum(prize.Rewards); break;
+        // Owned from the draw on; the numbers on show rise when the wheel stops.
+        case LuckyWheelRewardType::Gold: CurrencyData::GetInstance().AddGoldUnannounced(prize.Rewards); break;
         case LuckyWheelRewardType::Dress:
             if (RandomDressId >= 0) DressData::GetInstance().SaveUnlockDressItem(RandomDressId);
             break;

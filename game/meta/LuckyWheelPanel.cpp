@@ -201,7 +201,9 @@ void LuckyWheelPanel::OnNormalBtnClick() {
 }
 
 void LuckyWheelPanel::OnAdBtnClick() {
-    if (Turning) return;
+    // A video asked for while the panel closes would spend a spin with no
+    // wheel left to pay it.
+    if (Turning || closing_) return;
     // The label follows the accepted request, before the video plays; the
     // wait after it shows the next time the screen opens.
     if (LuckyWheelManager::GetInstance().SweepstakesByAd()) UpdateAdText();
@@ -209,6 +211,7 @@ void LuckyWheelPanel::OnAdBtnClick() {
 
 void LuckyWheelPanel::OnCloseBtnClick() {
     if (Turning) return;
+    closing_ = true;
     GardenTools::Instance().NormalPanelCloseAnim(CloseBtn.get(), panelTransform.get(), [] {
         TZ::PanelController::Instance().Close("LuckyWheelPanel");
         GuideManager::GetInstance().CompleteGuide(GuideConst::Wheel);
@@ -245,7 +248,9 @@ void LuckyWheelPanel::OnLuckyWheelComplete() {
     curReward = nullptr;
     if (!item) return;
     auto& panels = TZ::PanelController::Instance();
-    // The prize was granted with the draw; these pop-ups only show it.
+    // The prize was granted with the draw; the numbers on show and these
+    // pop-ups follow now.
+    TZ::EventCenter::Broadcast(EventType::UpdateGoldText);
     switch (item->Data.RewardType) {
         case LuckyWheelRewardType::Pet:
             panels.Open("PetInfoPanel", {item->Data.Rewards});

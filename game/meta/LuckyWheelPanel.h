@@ -55,4 +55,5 @@ private:
     engine::Routine CountDownEverySecond();
     engine::RoutineId countDownRoutine_ = 0;
     bool listening_ = false;
+    bool closing_ = false;  // the close animation runs
 };

@@ -93,14 +93,22 @@ void PayPanel::Buy(const std::string& productId, std::function<void(const std::s
         engine::LogWarning("PayPanel: no store to buy " + productId + " from");
         return;
     }
-    // The store may answer after this tab is gone.
-    engine::Ref<engine::Node> view = transform;
-    pay->Pay([view, onSuccess](const std::string& payID) { if (view) onSuccess(payID); }, productId, "", "", 0);
+    // The store may answer after this tab is gone: what was paid for is
+    // granted all the same.
+    pay->Pay([onSuccess](const std::string& payID) { onSuccess(payID); }, productId, "", "", 0);
 }
 
-void PayPanel::PayDressCallBack() { Buy(kBundle, [this](const std::string& id) { PaySuccess(id); }); }
+void PayPanel::PayDressCallBack() { Buy(kBundle, OneTimeBought()); }
 
-void PayPanel::PayADCallBack() { Buy(kNoAds, [this](const std::string& id) { PaySuccess(id); }); }
+void PayPanel::PayADCallBack() { Buy(kNoAds, OneTimeBought()); }
+
+std::function<void(const std::string&)> PayPanel::OneTimeBought() {
+    engine::Ref<engine::Node> view = transform;
+    return [this, view](const std::string& payID) {
+        Grant(payID);
+        if (view) InitData();
+    };
+}
 
 // A gold pack pays when the purchase succeeds; its pop-up only shows the gold.
 void PayPanel::PayGold1CallBack() {
@@ -125,7 +133,11 @@ void PayPanel::RestoreCallBack() {
 }
 
 void PayPanel::PaySuccess(const std::string& payID) {
+    Grant(payID);
+    InitData();
+}
+
+void PayPanel::Grant(const std::string& payID) {
     TZ::EventCenter::Broadcast(TZ::FrameEventType::Restore, payID);
     if (payID == kBundle) TZ::PanelController::Instance().Open("RewardPanel", {RewardType::Pay50Clothing});
-    InitData();
 }

@@ -31,6 +31,8 @@ public:
     void RestoreCallBack();
     // A bundle or no-interstitials purchase succeeded.
     void PaySuccess(const std::string& payID);
+    // What a bought one-time product grants, with or without the tab.
+    static void Grant(const std::string& payID);
 
     // A product's price label: its dollar price followed by "$".
     static std::string PriceText(const std::string& productId);
@@ -38,5 +40,8 @@ public:
     static std::string Decimal(float value);
 
 private:
+    // The success answer of a one-time product: granted always, the tab
+    // greyed while it is there.
+    std::function<void(const std::string&)> OneTimeBought();
     void Buy(const std::string& productId, std::function<void(const std::string&)> onSuccess);
 };

@@ -6,7 +6,10 @@
 #include "framework/save/LocalDataManager.h"
 #include "framework/tables/TableManager.h"
 #include "game/contest/PKData.h"
+#include "game/dress/DressData.h"
 #include "game/dress/GameStartSteps.h"
+#include "game/dress/IdList.h"
+#include "game/meta/CurrencyData.h"
 #include "game/meta/LocalTicks.h"
 
 QUEN_GAME_START_STEP(PetManager, [] { PetManager::GetInstance().Init(); });
@@ -64,7 +67,23 @@ void PetManager::UnlockPet(int petId) {
     unpaidRewards_.insert(petId);
     PetIndex = static_cast<int>(PetList.size()) - 1;
     Save().SaveGlobleData(kPetList, PetList);
+    // The pet's extra reward is saved with the pet; its pop-up only shows it.
+    GrantReward(petId);
     ChoosePet();
+}
+
+PetManager::Reward PetManager::GetReward(int petId) const {
+    const PetJsonObject* row = GetPetData(petId);
+    if (!row || row->Reward.empty()) return {};
+    const std::vector<int> parts = IdList::ParseInts(row->Reward);
+    return {parts.empty() ? 0 : parts[0], parts.size() > 1 ? parts[1] : 0};
+}
+
+void PetManager::GrantReward(int petId) {
+    const Reward reward = GetReward(petId);
+    if (reward.type == Reward::kDress) DressData::GetInstance().SaveUnlockDressItem(reward.value);
+    // Shown (and announced) by the receive pop-up, after the screen that gave the pet.
+    else if (reward.type == Reward::kGold) CurrencyData::GetInstance().AddGoldUnannounced(reward.value);
 }
 
 bool PetManager::CheckUnlockPet(int petId) const { return GetPetInfo(petId) != nullptr; }

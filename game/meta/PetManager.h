@@ -36,11 +36,21 @@ public:
     // Nullable: none without a table row.
     const PetJsonObject* GetPetData(int petId) const;
 
-    // The receive pop-up pays a pet's extra reward once: true only for a
-    // pet newly received in this run whose reward has not been taken yet.
+    // A pet's extra reward (its row's "type#value"): a dress or gold.
+    struct Reward {
+        static constexpr int kGold = 1;
+        static constexpr int kDress = 2;
+        int type = 0;  // any other type grants nothing
+        int value = 0;
+    };
+    Reward GetReward(int petId) const;
+    // The receive pop-up shows a pet's extra reward once: true only for a
+    // pet newly received in this run whose reward has not been shown yet.
+    // The reward itself is paid when the pet is received.
     bool TakeReceiveReward(int petId);
 
 private:
     void ZeroGiftSums();
+    void GrantReward(int petId);
     std::set<int> unpaidRewards_;
 };

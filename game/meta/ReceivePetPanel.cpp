@@ -1,12 +1,12 @@
 #include "game/meta/ReceivePetPanel.h"
 
+#include "framework/events/EventCenter.h"
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
 #include "framework/utils/Tools.h"
-#include "game/dress/DressData.h"
-#include "game/dress/IdList.h"
 #include "game/meta/PetItem.h"
 #include "game/meta/PetManager.h"
+#include "game/meta/RewardPanel.h"
 #include "game/meta/RewardType.h"
 #include "game/meta/ViewAt.h"
 #include "platform/engine/Log.h"
@@ -57,17 +57,15 @@ void ReceivePetPanel::OnShow(const TZ::PanelParams& para) {
 }
 
 void ReceivePetPanel::OnSure() {
-    const PetJsonObject* row = PetManager::GetInstance().GetPetData(petId);
-    // A pet received again pays nothing.
-    if (row && !row->Reward.empty() && PetManager::GetInstance().TakeReceiveReward(petId)) {
-        const std::vector<int> reward = IdList::ParseInts(row->Reward);
-        const int type = reward.empty() ? 0 : reward[0];
-        const int value = reward.size() > 1 ? reward[1] : 0;
-        if (type == 2) {
-            DressData::GetInstance().SaveUnlockDressItem(value);
-            TZ::PanelController::Instance().Open("RewardPanel", {RewardType::Dress, value});
-        } else if (type == 1) {
-            TZ::PanelController::Instance().Open("RewardPanel", {RewardType::Gold, value});
+    auto& pets = PetManager::GetInstance();
+    // The reward was paid when the pet was received; it is shown once.
+    if (pets.TakeReceiveReward(petId)) {
+        const PetManager::Reward reward = pets.GetReward(petId);
+        if (reward.type == PetManager::Reward::kDress)
+            TZ::PanelController::Instance().Open("RewardPanel", {RewardType::Dress, reward.value});
+        else if (reward.type == PetManager::Reward::kGold) {
+            TZ::EventCenter::Broadcast(EventType::UpdateGoldText);
+            TZ::PanelController::Instance().Open("RewardPanel", {RewardType::Gold, reward.value, RewardPanel::kPaid});
         }
     }
     TZ::PanelController::Instance().Close("ReceivePetPanel");

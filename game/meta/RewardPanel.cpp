@@ -133,7 +133,9 @@ void RewardPanel::OnShow(const TZ::PanelParams& para) {
     TZ::PanelBase::OnShow(para);
     shown_ = true;
     type = static_cast<RewardType>(IntArg(para, 0));
-    const bool* prepaid = IsGoldKind(type) && type != RewardType::GoldForPKEnd ? ParamAt<bool>(para, 2) : nullptr;
+    // The paid mark follows the gold: argument 2, or 3 after a dress ID.
+    const bool paysGold = (IsGoldKind(type) && type != RewardType::GoldForPKEnd) || type == RewardType::GoldAndDress;
+    const bool* prepaid = paysGold ? ParamAt<bool>(para, type == RewardType::GoldAndDress ? 3 : 2) : nullptr;
     paid = prepaid && *prepaid;
     switch (type) {
         case RewardType::Gold:

@@ -20,8 +20,10 @@ class Text;
 // for it to close, so no reward is lost.
 class RewardPanel : public TZ::PanelBase {
 public:
-    // Third open argument of a gold kind: the gold was paid already (the
-    // lucky wheel pays with its draw), so confirming only closes.
+    // The open argument after the gold (of a gold kind or GoldAndDress):
+    // the gold was paid already, with the claim that opened the pop-up, so
+    // confirming only closes. Every screen of the game pays so; without the
+    // mark confirming pays the gold.
     static constexpr bool kPaid = true;
     engine::Ref<engine::Node> pkDressBan, dressBg, goldBg, lightObj;
     engine::TemplateData rewardItem;  // nullable: null when the cell template is missing

@@ -5,6 +5,7 @@
 
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
+#include "framework/save/LocalDataManager.h"
 #include "framework/save/SettingsStore.h"
 #include "framework/utils/WallClock.h"
 #include "game/contest/ViewParts.h"
@@ -13,6 +14,7 @@
 #include "game/dress/IdList.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/RewardAds.h"
+#include "game/meta/RewardPanel.h"
 #include "game/meta/RewardType.h"
 #include "game/meta/SignDate.h"
 #include "platform/engine/Log.h"
@@ -64,7 +66,7 @@ void SginPanel::Inited() {
             if (auto* p = self.get()) p->Close();
         });
     auto& currency = CurrencyData::GetInstance();
-    if (auto* t = At<engine::Text>(view, "Bg/goldBtn/Text")) t->SetText(std::to_string(currency.GoldNum()));
+    ShowGold();
     if (auto* t = At<engine::Text>(view, "Bg/heartBtn/Text")) t->SetText(std::to_string(currency.HeartNum()));
     if (auto* b = ReceiveBtn.get())
         b->onClick.AddListener([self] {
@@ -136,10 +138,22 @@ void SginPanel::Grant(int d) {
         dress.SaveDressNewID(numbers[i]);
     }
     auto& panels = TZ::PanelController::Instance();
+    if (dressAndGold) {
+        // The day's gold is owned before the day is recorded, and reaches
+        // storage first: the pop-up only shows it.
+        CurrencyData::GetInstance().GoldNum(numbers[1]);
+        TZ::LocalDataManager::Instance().SyncGlobleData();
+        ShowGold();
+    }
     if (numbers.size() == 1) panels.Open("RewardPanel", {RewardType::Dress, numbers[0]});
-    else if (dressAndGold) panels.Open("RewardPanel", {RewardType::GoldAndDress, numbers[0], numbers[1]});
+    else if (dressAndGold) panels.Open("RewardPanel", {RewardType::GoldAndDress, numbers[0], numbers[1], RewardPanel::kPaid});
     else if (!numbers.empty()) panels.Open("RewardPanel", {RewardType::DressArr, param});
     else engine::LogError("SginPanel: no reward for " + RewardRowName(d));
+}
+
+void SginPanel::ShowGold() {
+    if (auto* t = ViewParts::At<engine::Text>(panelTransform.get(), "Bg/goldBtn/Text"))
+        t->SetText(std::to_string(CurrencyData::GetInstance().GoldNum()));
 }
 
 void SginPanel::SetReceivedData(int d) {

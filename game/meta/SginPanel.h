@@ -44,6 +44,7 @@ public:
 
 private:
     void Grant(int d);
+    void ShowGold();  // the gold owned, on the calendar's gold button
     void SetReceivedData(int d);
     engine::Node* Item(int i) const;
 };

@@ -11,6 +11,7 @@
 #include "framework/tables/TableTools.h"
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/WallClock.h"
+#include "framework/utils/Saturating.h"
 #include "game/dress/AssetPath.h"
 #include "game/dress/ConstClass.h"
 #include "game/dress/DressBodyData.h"
@@ -26,6 +27,7 @@ QUEN_GAME_START_STEP(ShopData, [] { ShopData::GetInstance().Init(); });
 namespace {
 
 constexpr int64_t kYearOneToUnix = 62135596800;
+constexpr int64_t kSecondsPerDay = 86400;
 constexpr const char* kRemoveAds = "remove_interstitial_ad";
 constexpr const char* kSpecialGift = "special_gift";
 
@@ -73,7 +75,10 @@ void ShopData::Init() {
     AllUnlockIAP = Save().ReadGlobleData<std::vector<std::string>>(ConstClass::IAPUnlockData, {});
     if (IsBought(kRemoveAds) || IsBought(kSpecialGift)) UnlockSuccess(kRemoveAds);
 
-    if (NextDayTime < LocalSecondsNow()) Rollover();
+    // A next day more than a day ahead was stored under a clock that has
+    // since gone back: today rolls over rather than waiting for it.
+    const int64_t now = LocalSecondsNow();
+    if (NextDayTime < now || NextDayTime - now > kSecondsPerDay) Rollover();
 
     if (!listening_) {
         TZ::EventCenter::AddListener(EventType::OneSceondTimeUp, this, &ShopData::TimeUp);
@@ -94,7 +99,7 @@ void ShopData::Rollover() {
     Save().SaveGlobleData(ConstClass::DailyDressGoldNum, dailyGoldDressID);
     dailyInterADNum = 0;
     Save().SaveGlobleData(ConstClass::DailyInterADNum, dailyInterADNum);
-    ++loginDayNum;
+    loginDayNum = SaturatingAdd(loginDayNum, 1);
     Save().SaveGlobleData(ConstClass::LoginDayNum, loginDayNum);
     // A new day starts the free gold over: its wait and amount follow.
     SetFreeGold(0);
@@ -129,8 +134,21 @@ void ShopData::SavedailyGoldDressID() {
     Save().SaveGlobleData(ConstClass::DailyDressGoldNum, dailyGoldDressID);
 }
 
+void ShopData::ReplaceOwnedDailyDresses() {
+    auto& dress = DressData::GetInstance();
+    auto& body = DressBodyData::GetInstance();
+    if (dailyDressID != 0 && dress.GetDressForUnlock(dailyDressID)) {
+        dailyDressID = body.RandomDressForDailyShop(dailyGoldDressID);
+        Save().SaveGlobleData(ConstClass::DailyDressNum, dailyDressID);
+    }
+    if (dailyGoldDressID != 0 && dress.GetDressForUnlock(dailyGoldDressID)) {
+        dailyGoldDressID = body.RandomDressForDailyShop(dailyDressID);
+        Save().SaveGlobleData(ConstClass::DailyDressGoldNum, dailyGoldDressID);
+    }
+}
+
 void ShopData::SaveDailyInterADNum() {
-    ++dailyInterADNum;
+    dailyInterADNum = SaturatingAdd(dailyInterADNum, 1);
     Save().SaveGlobleData(ConstClass::DailyInterADNum, dailyInterADNum);
 }
 

@@ -47,6 +47,9 @@ public:
     void SavedailyGoldNum();
     void SaveDailyDressID();
     void SavedailyGoldDressID();
+    // A daily dress that became owned before it was claimed gives way to
+    // another unowned one (0 when none is left); saved.
+    void ReplaceOwnedDailyDresses();
     void SaveDailyInterADNum();
     // A product bought (or restored): recorded once and granted once.
     void SaveIAPData(const std::string& name);

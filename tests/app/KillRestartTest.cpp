@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -276,5 +280,243 @@ TEST(KillRestartTest, TheRoadKilledAtSeededPointsStartsAgainWithAllItHadStored) 
         EXPECT_EQ(ReadRoadSave(data.path()), stored) << when;
     }
 }
+
+// What the claims of the road have stored: the purses, and the record each
+// kind of claim writes with its reward.
+struct Owned {
+    int gold = 800, hearts = 0;
+    int contests = 0;     // finished contests counted in the profile
+    int stages = 0;       // growth stages received
+    int wheelSpins = 0;   // spins drawn
+    int signDays = 0;     // sign-in days claimed
+    int dailyGold = 500;  // the daily gold offer's next amount
+    int goldDressTaken = 0;
+    bool operator==(const Owned&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Owned& o) {
+    return out << "gold " << o.gold << ", hearts " << o.hearts << ", contests " << o.contests << ", stages " << o.stages
+               << ", wheel spins " << o.wheelSpins << ", sign-in days " << o.signDays << ", daily gold " << o.dailyGold
+               << ", dress-with-gold taken " << o.goldDressTaken;
+}
+
+Owned ReadOwned(const fs::path& dir) {
+    Owned o;
+    auto doc = nlohmann::json::parse(ReadAll(dir / "GlobleData" / "GlobleData.es3"), nullptr, false);
+    auto value = [&](const char* key) { return doc.is_object() && doc.contains(key) ? doc[key]["v"] : nlohmann::json(); };
+    auto number = [&](const char* key, int& out) {
+        if (value(key).is_number()) out = value(key).get<int>();
+    };
+    number("Orvik_GoldNum", o.gold);
+    number("Orvik_HeartNum", o.hearts);
+    number("Orvik_DailyGoldNum", o.dailyGold);
+    if (value("Orvik_DressGoldNum").is_number()) o.goldDressTaken = value("Orvik_DressGoldNum").get<int>() == 0;
+    if (auto main = value("Orvik_OrvikMainData"); main.is_object() && main.contains("sessionNum")) o.contests = main["sessionNum"].get<int>();
+    if (auto stages = value("Orvik_UnlockGrowthData"); stages.is_array()) o.stages = static_cast<int>(stages.size());
+    if (auto wheel = value("Orvik_LuckyWheelData"); wheel.is_object() && wheel.contains("TotalTimes")) o.wheelSpins = wheel["TotalTimes"].get<int>();
+    o.signDays = ReadRoadSave(dir).signDays;
+    return o;
+}
+
+// The demo road up to one of its screenshots, then `then`, then a long wait
+// that the kill ends.
+std::string RoadTo(const std::string& shot, const std::string& then) {
+    std::string demo = ReadAll(fs::path(QUEN_CONTENT_DIR) / "demo.txt");
+    const size_t at = demo.find("screenshot " + shot);
+    if (at == std::string::npos) return "";
+    return demo.substr(0, demo.find('\n', at) + 1) + then + "wait 60\n";
+}
+
+// Plays `script` on `data` and kills the game right after the screenshot
+// `shot` has been taken (its frame and the save at its end are done).
+void PlayAndKill(const fs::path& data, const fs::path& work, const std::string& script, const std::string& shot,
+                 const std::map<std::string, std::string>& env = {}) {
+    const fs::path file = work / "script.txt";
+    ASSERT_TRUE(engine::AtomicFile::Write(file, script));
+    std::map<std::string, std::string> all = env;
+    all["XDG_PICTURES_DIR"] = (work / "photos").string();
+    testing_support::ChildProcess child(kGame, {"--headless", "--data", data.string(), "--script", file.string()},
+                                        work / "stderr.txt", all);
+    for (;;) {
+        auto line = child.ReadLine();
+        ASSERT_TRUE(line) << "the game ended before " << shot << "\n" << ReadAll(work / "stderr.txt");
+        if (line->starts_with("screenshot ") && line->ends_with(shot)) break;
+    }
+    child.Kill();
+}
+
+// A plain start on the folder, as a player coming back after the kill.
+void StartAgain(const fs::path& data, const fs::path& work, const std::map<std::string, std::string>& env = {}) {
+    std::map<std::string, std::string> all = env;
+    all["XDG_PICTURES_DIR"] = (work / "photos").string();
+    testing_support::ChildProcess again(kGame, {"--headless", "--data", data.string(), "--seconds", "0.5"}, work / "stderr.txt", all);
+    while (again.ReadLine()) {
+    }
+    const int status = again.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(work / "stderr.txt");
+}
+
+const std::string kEndPanel = "CanvasRoot/Canvas/PKEndPanel/bg/GoldBan/";
+const std::string kShopDaily = "CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/";
+
+// One kind of claim: where on the road it is made, the taps that make it,
+// and what it adds to the save (gold -1: some gold, the amount being drawn).
+struct KillPoint {
+    const char* name;
+    const char* after;  // the road's screenshot the claim follows
+    const char* claim;
+    Owned adds;         // differences from the save before the claim
+};
+
+std::ostream& operator<<(std::ostream& out, const KillPoint& k) { return out << k.name; }
+
+const KillPoint kKillPoints[] = {
+    {"contest result, later", "18-pk-end.png", "tap CanvasRoot/Canvas/PKEndPanel/bg/GoldBan/noBtn\n", {-1, -1, 1, 0, 0, 0, 0, 0}},
+    {"contest result, video", "18-pk-end.png", "tap CanvasRoot/Canvas/PKEndPanel/bg/GoldBan/goldBtn\nwait 0.3\n", {-1, -1, 1, 0, 0, 0, 0, 0}},
+    {"growth stage", "08h-growth-stage.png",
+     "tap CanvasRoot/CanvasWindows/GrowthRewardPanel/bg/dressPanel/GrowthBtnGroup/ReceiveBtn\n", {200, 0, 0, 1, 0, 0, 0, 0}},
+    {"gold pack", "08j-shop.png",
+     "tap CanvasRoot/CanvasWindows/ShopPanel/bg/Top/bgPanel/payBtn\nwait 0.5\n"
+     "tap CanvasRoot/CanvasWindows/ShopPanel/bg/PayPanel/GoldBan1/VideoBtn\n", {1000, 0, 0, 0, 0, 0, 0, 0}},
+    {"daily dress with gold", "08j-shop.png", "tap CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/DressGoldBan/VideoBtn\nwait 0.3\n",
+     {500, 0, 0, 0, 0, 0, 0, 1}},
+    {"daily gold", "08j-shop.png", "tap CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/GoldBan/VideoBtn\nwait 0.3\n",
+     {500, 0, 0, 0, 0, 0, 50, 0}},
+    {"wheel spin, mid-turn", "08d-wheel.png", "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 0.3\n", {-1, 0, 0, 0, 1, 0, 0, 0}},
+    {"sign-in day by video", "08s-sign-reward.png",
+     "tap CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn\nwait 1\ntap CanvasRoot/CanvasWindows/SginPanel/Bg/ReceiveBtn\nwait 0.3\n",
+     {300, 0, 0, 0, 0, 1, 0, 0}},
+};
+
+class KillAfterClaim : public testing::TestWithParam<KillPoint> {};
+
+// Killed right after a claim, before any pop-up is confirmed or any roll
+// has ended: the claim and what it pays are both stored, and a start again
+// neither loses nor pays them a second time.
+TEST_P(KillAfterClaim, TheClaimAndItsRewardAreOwnedExactlyOnce) {
+    const KillPoint& point = GetParam();
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    const std::string before = RoadTo(point.after, "");
+    ASSERT_FALSE(before.empty()) << "the demo no longer has " << point.after;
+    testing_support::TempDir plain, claimed, work;
+    PlayAndKill(plain.path(), work.path(), before, point.after);
+    const Owned start = ReadOwned(plain.path());
+
+    PlayAndKill(claimed.path(), work.path(), RoadTo(point.after, std::string(point.claim) + "screenshot claimed.png\n"), "claimed.png");
+    ExpectFilesSound(claimed.path(), point.name);
+    const Owned killed = ReadOwned(claimed.path());
+    Owned expected = start;
+    expected.hearts = killed.hearts;
+    if (point.adds.hearts >= 0) expected.hearts = start.hearts + point.adds.hearts;
+    else EXPECT_TRUE(killed.hearts == start.hearts || killed.hearts == start.hearts + 100) << killed;  // 100 a won first contest
+    expected.gold = point.adds.gold >= 0 ? start.gold + point.adds.gold : killed.gold;
+    if (point.adds.gold < 0) EXPECT_GT(killed.gold, start.gold) << "the claim's gold is lost";
+    expected.contests += point.adds.contests;
+    expected.stages += point.adds.stages;
+    expected.wheelSpins += point.adds.wheelSpins;
+    expected.signDays += point.adds.signDays;
+    expected.dailyGold += point.adds.dailyGold;
+    expected.goldDressTaken += point.adds.goldDressTaken;
+    EXPECT_EQ(killed, expected) << "before the claim: " << start;
+
+    StartAgain(claimed.path(), work.path());
+    ExpectFilesSound(claimed.path(), std::string(point.name) + ", then started again");
+    EXPECT_EQ(ReadOwned(claimed.path()), killed);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillRestartTest, KillAfterClaim, testing::ValuesIn(kKillPoints),
+                         [](const testing::TestParamInfo<KillPoint>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+// A time zone that puts the local clock at `secondsOfDay` now (within twelve
+// hours either way of UTC), moved by `shift` seconds: how these runs move the
+// game's clock, forward and back.
+struct LocalClock {
+    int offset = 0;  // local minus UTC, seconds
+    static LocalClock At(int secondsOfDay) {
+        const int64_t utc = static_cast<int64_t>(std::time(nullptr)) % 86400;
+        int offset = static_cast<int>(secondsOfDay - utc);
+        if (offset > 12 * 3600) offset -= 86400;
+        if (offset <= -12 * 3600) offset += 86400;
+        return {offset};
+    }
+    LocalClock Moved(int shift) const { return {offset + shift}; }
+    std::map<std::string, std::string> Env() const {
+        const int a = std::abs(offset);
+        char zone[32];
+        // POSIX zones count west of UTC as positive.
+        std::snprintf(zone, sizeof zone, "QBK%c%02d:%02d:%02d", offset > 0 ? '-' : '+', a / 3600, a / 60 % 60, a % 60);
+        return {{"TZ", zone}};
+    }
+};
+
+int WheelVideoSpins(const fs::path& dir) {
+    auto doc = nlohmann::json::parse(ReadAll(dir / "GlobleData" / "GlobleData.es3"), nullptr, false);
+    if (!doc.is_object() || !doc.contains("Orvik_LuckyWheelData")) return 0;
+    const auto& wheel = doc["Orvik_LuckyWheelData"]["v"];
+    return wheel.is_object() && wheel.contains("AdTimes") ? wheel["AdTimes"].get<int>() : 0;
+}
+
+struct ClockCase {
+    const char* name;
+    bool wheel;        // the wheel's video spins, else the daily shop's day
+    int secondsOfDay;  // the local time of the first run
+    int shift;         // how far the clock moves for the second run
+    int expected;      // video spins after the second run's spin, or days counted
+};
+
+std::ostream& operator<<(std::ostream& out, const ClockCase& c) { return out << c.name; }
+
+const ClockCase kClockCases[] = {
+    // Two video spins, killed; the next run opens the wheel and asks for one more.
+    {"wheel back ten minutes within the day", true, 12 * 3600, -600, 2},
+    {"wheel back across midnight", true, 180, -600, 1},
+    {"wheel forward across midnight", true, 86400 - 360, 600, 1},
+    // A start, then a start with the clock moved.
+    {"daily shop back two hours across midnight", false, 300, -7200, 2},
+    {"daily shop forward two hours within the day", false, 300, 7200, 1},
+};
+
+class KillWithClockMoved : public testing::TestWithParam<ClockCase> {};
+
+// The run after a kill with the game's clock moved: the wheel's daily video
+// spins start over on another calendar day and only then, and the daily shop
+// rolls over when its stored next day lies more than a day ahead.
+TEST_P(KillWithClockMoved, TheDayRulesFollowTheCalendarDay) {
+    const ClockCase& c = GetParam();
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    testing_support::TempDir data, work;
+    const LocalClock first = LocalClock::At(c.secondsOfDay);
+    if (c.wheel) {
+        const std::string spins =
+            "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 6\ntap CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn\nwait 1\n"
+            "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 6\nscreenshot spun.png\n";
+        PlayAndKill(data.path(), work.path(), RoadTo("08d-wheel.png", spins), "spun.png", first.Env());
+        ASSERT_EQ(WheelVideoSpins(data.path()), 2);
+        const std::string again =
+            "wait 0.5\ntap CanvasRoot/Canvas/StartPanel/bg\nwait 3\ntap CanvasRoot/Canvas/Main/middle/WheelBtn\nwait 1\n"
+            "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 0.5\nscreenshot again.png\nwait 60\n";
+        PlayAndKill(data.path(), work.path(), again, "again.png", first.Moved(c.shift).Env());
+        EXPECT_EQ(WheelVideoSpins(data.path()), c.expected);
+    } else {
+        StartAgain(data.path(), work.path(), first.Env());
+        ASSERT_EQ(ReadTotals(data.path()).loginDays, 1);
+        StartAgain(data.path(), work.path(), first.Moved(c.shift).Env());
+        EXPECT_EQ(ReadTotals(data.path()).loginDays, c.expected);
+    }
+    ExpectFilesSound(data.path(), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillRestartTest, KillWithClockMoved, testing::ValuesIn(kClockCases),
+                         [](const testing::TestParamInfo<ClockCase>& info) {
+                             std::string name;
+                             for (const char* ch = info.param.name; *ch; ++ch)
+                                 if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
+                             return name;
+                         });
 
 }  // namespace

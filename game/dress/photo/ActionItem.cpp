@@ -48,10 +48,12 @@ void ActionItem::OnClickCallBack() {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    HexloSDKControl::Instance().ShowRewardAd([this, alive] {
+    const std::string name = actionName;
+    HexloSDKControl::Instance().ShowRewardAd([this, alive, name] {
+        // The watched video's unlock is kept even when the screen is gone.
+        MainData::GetInstance().SaveMainUnlockAction(name);
         if (alive.expired()) return;
         if (engine::Node* b = ad.get()) b->SetActive(false);
-        MainData::GetInstance().SaveMainUnlockAction(actionName);
         ActionCallBack();
     }, AdType::dj_mfzs);
 }

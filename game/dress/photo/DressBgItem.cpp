@@ -56,9 +56,11 @@ void DressBgItem::OnClickCallBack() {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    HexloSDKControl::Instance().ShowRewardAd([this, alive] {
+    const int id = index;
+    HexloSDKControl::Instance().ShowRewardAd([this, alive, id] {
+        // The watched video's unlock is kept even when the screen is gone.
+        SaveUnlockedBg(id);
         if (alive.expired()) return;
-        SaveUnlockedBg(index);
         UpdateBg();
         if (engine::Node* badge = Video.get()) badge->SetActive(!CheckUnlock());
     }, AdType::dj_mfzs);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kPoseCount = 6;
 constexpr int kPhotoSavedText = 10111;
+constexpr int kPhotoNotSavedText = 10119;
 
 template <class T>
 engine::Ref<T> PartAt(engine::Node* view, const char* path) {
@@ -86,12 +87,12 @@ void PhotoPanelBase::PhotoBtnCallBack() {
     if (!launcher) return;
     ShowControls(false);  // not in the picture
     engine::Ref<PhotoPanelBase> self(this);
-    launcher->StartRoutine(GardenTools::GetCanvasPicture(cutPanel, [self](engine::TexturePtr picture, bool) {
-        if (PhotoPanelBase* panel = self.get()) panel->ShowPicture(std::move(picture));
+    launcher->StartRoutine(GardenTools::GetCanvasPicture(cutPanel, [self](engine::TexturePtr picture, bool saved) {
+        if (PhotoPanelBase* panel = self.get()) panel->ShowPicture(std::move(picture), saved);
     }));
 }
 
-void PhotoPanelBase::ShowPicture(engine::TexturePtr picture) {
+void PhotoPanelBase::ShowPicture(engine::TexturePtr picture, bool saved) {
     ShowControls(true);
     if (engine::Image* image = spr.get(); image && picture) {
         auto sprite = std::make_shared<engine::Sprite>(*engine::MakeSprite(picture));
@@ -109,6 +110,7 @@ void PhotoPanelBase::ShowPicture(engine::TexturePtr picture) {
             if (engine::Node* frame = pictureBg.get()) frame->SetSizeDelta({size.x + 40, size.y + 110});
         }
     }
-    GardenTools::Instance().ShowToastTip(TZ::ToastType::LangID, kPhotoSavedText);
+    // The album is named only when the picture reached it.
+    GardenTools::Instance().ShowToastTip(TZ::ToastType::LangID, saved ? kPhotoSavedText : kPhotoNotSavedText);
     if (engine::Node* ban = pictureBan.get()) ban->SetActive(true);
 }

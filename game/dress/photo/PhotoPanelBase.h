@@ -51,5 +51,6 @@ protected:
 
 private:
     void ShowControls(bool show);
-    void ShowPicture(engine::TexturePtr picture);
+    // `saved`: the picture reached the album; the toast says which.
+    void ShowPicture(engine::TexturePtr picture, bool saved);
 };

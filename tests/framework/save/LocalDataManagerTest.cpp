@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "framework/save/EaseUse.h"
@@ -221,6 +222,37 @@ TEST_F(SaveFixture, RecordFilesAreStoredOnlyWhenAsked) {
     save().DelData(path);
     EXPECT_FALSE(save().FileExists(path));
     EXPECT_EQ(save().ReadData<PetRecord>("savetest.PetRecord", path).petId, 0);
+}
+
+// The global file is held once: record calls on its own path (store, sync,
+// delete a key) act on the live file, never on a copy from the start of the run.
+TEST_F(SaveFixture, RecordCallsOnTheGlobalPathKeepTheLiveGlobalFile) {
+    const std::string globle = save().globleDataPath;
+    const struct {
+        const char* name;
+        std::function<void(LocalDataManager&)> call;
+    } cases[] = {
+        {"sync", [&](LocalDataManager& s) { s.syncDataToFile(globle); }},
+        {"save a record", [&](LocalDataManager& s) { s.saveDataToFile(PetRecord{3, true}, globle); }},
+        {"delete another key", [&](LocalDataManager& s) { s.DelKey("gone", globle); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        save().SaveGlobleData("gone", 1);
+        save().SaveGlobleData("Orvik_GoldNum", 1234);  // written and stored this run
+        Frame();
+        c.call(save());
+        Frame();
+        EXPECT_EQ(Stored().Read<int>("Orvik_GoldNum", 0), 1234);
+        EXPECT_EQ(save().ReadGlobleData("Orvik_GoldNum", 0), 1234);
+        Kill();
+        Open();
+        EXPECT_EQ(save().ReadGlobleData("Orvik_GoldNum", 0), 1234);
+        save().SaveGlobleData("Orvik_GoldNum", 0);
+        Frame();
+    }
+    EXPECT_FALSE(Stored().HasKey("gone"));
+    EXPECT_EQ(save().ReadData<PetRecord>("savetest.PetRecord", globle).petId, 3);
 }
 
 TEST(EaseUseTest, DefaultsBeforeTheSaveFileIsOpen) {

@@ -10,6 +10,8 @@
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/meta/CurrencyData.h"
+#include "game/meta/GrowthData.h"
+#include "platform/savefile/SaveFile.h"
 #include "framework/utils/Tools.h"
 #include "game/meta/PetManager.h"
 #include "framework/save/SettingsStore.h"
@@ -84,8 +86,9 @@ protected:
         FinishDressing();
     }
     // From the finished outfit to the result screen with its buttons shown.
-    void RevealToResult() {
+    void RevealToResult(bool win = false) {
         FinishDressing();
+        if (win) pk().isPlayerWin = true;
         game->advance(4.1);
         ASSERT_TRUE(IsOpen("PKScorePanel"));
         game->advance(12);
@@ -274,7 +277,9 @@ TEST_F(ContestRoadTest, TheVideoPaysTheZoneUnderTheArrow) {
     EXPECT_EQ(pk().DoubleGoldNum, 0);
 }
 
-TEST_F(ContestRoadTest, AVideoNotWatchedPaysNothingAndThePlainClaimStillPays) {
+// The video button's press owns the plain gold at once; a video not watched
+// adds nothing, and "no" afterwards pays nothing more but goes on.
+TEST_F(ContestRoadTest, AVideoNotWatchedKeepsThePlainGoldAndTheOtherButtonPaysNothingMore) {
     for (auto answer : {host::SimAdAnswer::Skip, host::SimAdAnswer::Fail}) {
         SCOPED_TRACE(static_cast<int>(answer));
         TearDown();
@@ -285,12 +290,15 @@ TEST_F(ContestRoadTest, AVideoNotWatchedPaysNothingAndThePlainClaimStillPays) {
         const int gold = std::stoi(TextAt(std::string(kEnd) + "bg/goldbg/Text"));
         const int before = CurrencyData::Instance().goldNum;
         h.tap(std::string(kEnd) + "bg/GoldBan/goldBtn");
+        EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_GoldNum", 0), before + gold);
         h.advance(3);
-        EXPECT_EQ(CurrencyData::Instance().goldNum, before);
+        EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold);
         EXPECT_FALSE(h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
         h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
         h.advance(5);
         EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold);
+        EXPECT_TRUE(h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
+        EXPECT_EQ(TextAt(std::string(kEnd) + "bg/goldBtn/Text"), std::to_string(before + gold));
     }
 }
 
@@ -300,12 +308,12 @@ TEST_F(ContestRoadTest, TheSceneBarCountsContestsAndItsLastStepUnlocksTheSceneWi
     // "PkEnd_UnlockScene_Times" 3#5: two contests already counted toward scene 5.
     TZ::LocalDataManager::Instance().SaveGlobleData("Orvik_PKUnlockSceneProgress", 2);
     RevealToResult();
-    EXPECT_TRUE(h.find(std::string(kEnd) + "bg/Progress/List/Scene")->activeSelf() ||
-                !h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
     EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_PKUnlockSceneProgress", 0), 3);
     EXPECT_NE(std::find(pk().UnlockSceneList.begin(), pk().UnlockSceneList.end(), 5), pk().UnlockSceneList.end());
     h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
     h.advance(6);
+    ASSERT_TRUE(h.find(std::string(kEnd) + "bg/Progress")->activeInHierarchy());
+    EXPECT_TRUE(h.find(std::string(kEnd) + "bg/Progress/List/Scene")->activeInHierarchy());
     EXPECT_EQ(TextAt(std::string(kEnd) + "bg/Progress/List/Scene/bg/ProgressTxt"), "3/3");
     ASSERT_TRUE(IsOpen("PKNewScenePanel"));
     EXPECT_EQ(SpriteAt("CanvasRoot/CanvasWindows/PKNewScenePanel/bg/BigIcon"), "scene_bigicon5");
@@ -366,6 +374,76 @@ TEST_F(ContestRoadTest, WithEveryGrowthStageReachedTheGrowthBarIsHidden) {
     h.advance(5);
     ASSERT_TRUE(h.find(std::string(kEnd) + "bg/Progress")->activeSelf());
     EXPECT_FALSE(h.find(std::string(kEnd) + "bg/Progress/List/Suit")->activeSelf());
+}
+
+// What storage holds now, as a process started after a kill would read it.
+int Stored(const testing_support::GameHarness& h, const char* key, int fallback) {
+    return savefile::SaveFile(h.dataDir() / "GlobleData" / "GlobleData.es3").Read<int>(key, fallback);
+}
+
+// The first press of either button stores the plain gold and the hearts in
+// its own frame; the watched video adds the rest of the multiplied gold once;
+// nothing later (the other button, the rolls' end) pays again.
+TEST_F(ContestRoadTest, TheFirstPressStoresThePlainRewardAndTheVideoAddsTheRestOnce) {
+    const struct {
+        const char* name;
+        const char* first;
+        const char* second;
+        bool video;
+    } cases[] = {
+        {"no, then the video button", "noBtn", "goldBtn", false},
+        {"the video, then no", "goldBtn", "noBtn", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto& h = StartDressing();
+        h.host().ads().Placement("double_mfzs").delay = 0.5;  // the video plays a while
+        RevealToResult();
+        const int gold = std::stoi(TextAt(std::string(kEnd) + "bg/goldbg/Text"));
+        const std::string label = TextAt(std::string(kEnd) + "bg/GoldBan/goldBtn/ad/Text");
+        const int multiplier = std::stoi(label.substr(1));
+        const int hearts = pk().isPlayerWin ? 100 : 0;  // the first contests pay 100 a win
+        const int goldBefore = CurrencyData::Instance().goldNum, heartsBefore = CurrencyData::Instance().heartNum;
+
+        h.tap(std::string(kEnd) + "bg/GoldBan/" + c.first);
+        EXPECT_EQ(Stored(h, "Orvik_GoldNum", 800), goldBefore + gold);
+        EXPECT_EQ(Stored(h, "Orvik_HeartNum", 0), heartsBefore + hearts);
+        const int paid = c.video ? gold * multiplier : gold;
+        h.advance(1);
+        EXPECT_EQ(Stored(h, "Orvik_GoldNum", 800), goldBefore + paid);
+        h.tap(std::string(kEnd) + "bg/GoldBan/" + c.second);
+        h.advance(8);
+        EXPECT_EQ(CurrencyData::Instance().goldNum, goldBefore + paid);
+        EXPECT_EQ(Stored(h, "Orvik_GoldNum", 800), goldBefore + paid);
+        EXPECT_EQ(Stored(h, "Orvik_HeartNum", 0), heartsBefore + hearts);
+        EXPECT_EQ(TextAt(std::string(kEnd) + "bg/goldBtn/Text"), std::to_string(goldBefore + paid));
+        EXPECT_EQ(pk().DoubleGoldNum, c.video ? 0 : 1);
+    }
+}
+
+// The growth reward taken on the result screen pays its gold there, and the
+// result's gold display follows it.
+TEST_F(ContestRoadTest, TheResultsGoldFollowsAGrowthRewardTakenThere) {
+    auto& h = StartDressing();
+    CurrencyData::Instance().HeartNum(GrowthData::Instance().GetTargetGrowthTotalLikes() - 1);
+    RevealToResult(true);
+    h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+    const std::string receive = "CanvasRoot/CanvasWindows/GrowthRewardPanel/bg/dressPanel/GrowthBtnGroup/ReceiveBtn";
+    for (int i = 0; i < 100 && !h.find(receive); ++i) h.advance(0.1);
+    ASSERT_NE(h.find(receive), nullptr);
+    h.advance(0.5);
+    const int before = CurrencyData::Instance().goldNum;
+    h.tap(receive);
+    h.advance(0.5);
+    EXPECT_GT(CurrencyData::Instance().goldNum, before);
+    EXPECT_EQ(Stored(h, "Orvik_GoldNum", 800), CurrencyData::Instance().goldNum);  // before the pop-up is confirmed
+    EXPECT_EQ(TextAt(std::string(kEnd) + "bg/goldBtn/Text"), std::to_string(CurrencyData::Instance().goldNum));
+    h.tap("CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn");
+    h.advance(1);
+    EXPECT_EQ(Stored(h, "Orvik_GoldNum", 800), CurrencyData::Instance().goldNum);
+    EXPECT_EQ(TextAt(std::string(kEnd) + "bg/goldBtn/Text"), std::to_string(CurrencyData::Instance().goldNum));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/dress/spine/SpineItem.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/GuideManager.h"
+#include "game/meta/LuckyWheelManager.h"
 #include "game/meta/PetItem.h"
 #include "game/meta/PetManager.h"
 #include "platform/engine/Node.h"
@@ -260,6 +261,28 @@ TEST_F(HomeScreenTest, TheWheelOpensOverTheHomeScreen) {
     h.advance(2);
     EXPECT_NE(TZ::PanelController::Instance().Find("LuckyWheelPanel"), nullptr);
     EXPECT_NE(h.find(kMain), nullptr) << "home stays under the wheel";
+}
+
+// The wheel's gold is owned from the draw on, and the top bar shows it when
+// the wheel stops, not while it turns.
+TEST_F(HomeScreenTest, TheWheelsGoldReachesTheTopBarWhenTheWheelStops) {
+    auto& h = GoHome();
+    const std::string gold = std::string(kMain) + "/top/goldBtn/Text";
+    LuckyWheelManager::GetInstance().AddTickets();
+    h.tap(std::string(kMain) + "/middle/WheelBtn");
+    h.advance(2);
+    h.tap("CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/NormalBtn");  // a new player's first spin pays gold
+    h.advance(1);
+    const int owned = CurrencyData::GetInstance().GoldNum();
+    ASSERT_GT(owned, 800);
+    EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData("Orvik_GoldNum", 0), owned);
+    EXPECT_EQ(TextAt(gold), "800");
+    h.advance(4.5);
+    EXPECT_EQ(TextAt(gold), std::to_string(owned));
+    h.tap("CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn");
+    h.advance(1);
+    EXPECT_EQ(CurrencyData::GetInstance().GoldNum(), owned);
+    EXPECT_EQ(TextAt(gold), std::to_string(owned));
 }
 
 TEST_F(HomeScreenTest, TheSpecialGiftIsGivenOnce) {

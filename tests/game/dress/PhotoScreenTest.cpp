@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,43 @@ TEST_F(PhotoScreenTest, ALockedBackgroundUnlocksByVideoForGood) {
     game->advance(1.0);
     EXPECT_FALSE(Shown(Cell(panel, "bgBan", 4), "Video"));
     EXPECT_TRUE(Shown(Cell(panel, "bgBan", 5), "Video"));
+}
+
+// A watched video's background is kept when its answer comes after the
+// photo screen is gone.
+TEST_F(PhotoScreenTest, ABackgroundVideoAnsweredAfterTheScreenIsGoneStillUnlocks) {
+    BootTo("DressCutPanel");
+    game->host().ads().Placement("dj_mfzs").delay = 2;
+    TapNode(Cell(kDressCut, "bgBan", 5));
+    TZ::PanelController::Instance().Close("DressCutPanel");
+    game->advance(3);
+    ASSERT_EQ(game->find(kDressCut), nullptr);
+    EXPECT_EQ(TZ::SettingsStore::Instance().GetString("UnlockBgId"), "5");
+    TZ::PanelController::Instance().Open("DressCutPanel");
+    game->advance(1.0);
+    EXPECT_FALSE(Shown(Cell(kDressCut, "bgBan", 5), "Video"));
+}
+
+// The toast names the album only when the picture was written there.
+TEST_F(PhotoScreenTest, APictureThatCouldNotBeWrittenSaysSoInsteadOfSaved) {
+    testing_support::HarnessOptions options;
+    options.render = true;
+    BootTo("CutPanel", options);
+    const std::filesystem::path blocker = gallery.path() / "not-a-folder";
+    { std::ofstream(blocker) << "x"; }
+    game->runtime().settings().SetString(TZ::PictureGallery::kFolderSetting, (blocker / "Pictures").string());
+    game->tap(std::string(kCut) + "/bg/photoBtn");
+    game->advance(0.5);
+    EXPECT_TRUE(Toasted("The photo could not be saved"));
+    EXPECT_FALSE(Toasted("Photo saved to the album"));
+    EXPECT_TRUE(game->find(std::string(kCut) + "/bg/pictureBan")->activeSelf());  // the preview still shows
+
+    game->runtime().settings().SetString(TZ::PictureGallery::kFolderSetting, gallery.path().string());
+    game->advance(4);  // the first toast has gone
+    game->tap(std::string(kCut) + "/bg/pictureBan/closeBtn");
+    game->tap(std::string(kCut) + "/bg/photoBtn");
+    game->advance(0.5);
+    EXPECT_TRUE(Toasted("Photo saved to the album"));
 }
 
 TEST_F(PhotoScreenTest, LeavingThePhotoScreenReturnsHome) {

@@ -2,10 +2,16 @@
 // pending contest reward cut into pieces, committing it, and the debug panel.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "framework/events/EventCenter.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/contest/PKData.h"
+#include "game/dress/GameData.h"
 #include "game/meta/CurrencyData.h"
+#include "game/meta/LuckyWheelManager.h"
+#include "game/meta/ShopData.h"
 #include "platform/engine/Node.h"
 #include "tests/game/dress/GameFixture.h"
 
@@ -138,6 +144,55 @@ TEST_F(CurrencyTest, DebugPanelButtonsChangeTheSavedPurse) {
     EXPECT_EQ(Saved("Orvik_GoldNum"), 800 + 99999);
     EXPECT_EQ(Saved("Orvik_HeartNum"), 99999);
     EXPECT_FALSE(h.logs().Contains("GM action not registered"));
+}
+
+// Purses and the counters that only grow stop at the int maximum instead of
+// wrapping negative; a stored negative purse or ticket count reads as 0 with
+// one log line naming its key.
+TEST_F(CurrencyTest, PursesAndCountersStopAtTheMaximumAndStoredNegativesReadAsZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Boot();
+    const struct {
+        const char* name;
+        std::function<void()> grow;
+        std::function<int()> read;
+    } counters[] = {
+        {"gold", [] { CurrencyData::GetInstance().GoldNum(kMax); }, [] { return Saved("Orvik_GoldNum"); }},
+        {"hearts", [] { CurrencyData::GetInstance().HeartNum(kMax); }, [] { return Saved("Orvik_HeartNum"); }},
+        {"finished contests", [] { GameData::GetInstance().ComPKNum(kMax); }, [] { return Saved("Orvik_ComPKNum"); }},
+        {"plain claims", [] {
+             PKData::GetInstance().DoubleGoldNum = kMax;
+             PKData::GetInstance().AddDoubleGoldNum();
+         }, [] { return Saved("Orvik_DoubleGoldNum"); }},
+        {"wheel tickets", [] {
+             LuckyWheelManager::GetInstance().LuckyWheelData.Ticket = kMax;
+             LuckyWheelManager::GetInstance().AddTickets();
+         }, [] { return LuckyWheelManager::GetInstance().LuckyWheelData.Ticket; }},
+        {"interstitials today", [] {
+             ShopData::GetInstance().dailyInterADNum = kMax;
+             ShopData::GetInstance().SaveDailyInterADNum();
+         }, [] { return Saved("Orvik_DailyInterADNum"); }},
+    };
+    for (const auto& c : counters) {
+        SCOPED_TRACE(c.name);
+        c.grow();
+        c.grow();
+        EXPECT_EQ(c.read(), kMax);
+    }
+
+    auto& save = TZ::LocalDataManager::Instance();
+    save.SaveGlobleData("Orvik_GoldNum", -5);
+    save.SaveGlobleData("Orvik_HeartNum", -7);
+    LuckyWheelData wheel;
+    wheel.Ticket = -3;
+    save.SaveGlobleData("Orvik_LuckyWheelData", wheel);
+    save.SyncGlobleData();
+    Restart();
+    EXPECT_EQ(currency().GoldNum(), 0);
+    EXPECT_EQ(currency().HeartNum(), 0);
+    EXPECT_EQ(LuckyWheelManager::GetInstance().LuckyWheelData.Ticket, 0);
+    for (const char* key : {"Orvik_GoldNum", "Orvik_HeartNum", "Orvik_LuckyWheelData"})
+        EXPECT_EQ(game->logs().Count(std::string("stored ") + key), 1) << key;
 }
 
 }  // namespace

@@ -290,4 +290,61 @@ TEST_F(LuckyWheelTest, WithoutATicketNothingSpinsTheHintHandGoesWithTheFirstSpin
     EXPECT_EQ(guide.GetGuideID(), 3);
 }
 
+// The day's video spins start over on any other calendar day, whichever way
+// the clock moved, and never within the day.
+TEST_F(LuckyWheelTest, VideoSpinsStartOverOnAnotherCalendarDayAndNeverWithinTheDay) {
+    struct Case {
+        const char* name;
+        double move;  // seconds the clock moves after two video spins at noon
+        int adTimes;  // video spins counted when the screen opens again
+    };
+    const Case cases[] = {
+        {"back ten minutes", -600, 2},
+        {"back to the morning", -11 * 3600, 2},
+        {"forward to the evening", 11 * 3600, 2},
+        {"forward to the next day", 24 * 3600, 0},
+        {"back across midnight", -13 * 3600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        testing_support::HarnessOptions noon;
+        noon.startUnixMs = 1767225600000 + 12 * 3600 * 1000LL;  // 2026-01-01 12:00 UTC
+        Boot(noon);
+        data().TotalTimes = 5;
+        OpenWheel();
+        for (int n = 0; n < 2; ++n) {
+            Spin("ADBtn");
+            ClosePopUps();
+        }
+        TZ::PanelController::Instance().Close("LuckyWheelPanel");
+        game->advance(0.5);
+        game->clock().AdvanceSeconds(c.move);
+        OpenWheel();
+        EXPECT_EQ(data().AdTimes, c.adTimes);
+        // Within the day after a clock set back, the third spin's wait shows instead.
+        const bool waiting = c.adTimes == 2 && c.move < 0;
+        EXPECT_EQ(game->find(std::string(kBg) + "ADBtn/time")->activeSelf(), waiting);
+        if (!waiting) EXPECT_EQ(TextOf(std::string(kBg) + "ADBtn/ad/times"), std::to_string(c.adTimes) + "/4");
+        EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData<LuckyWheelData>("Orvik_LuckyWheelData", {}).AdTimes, c.adTimes);
+    }
+}
+
+// A tap on the video button while the screen closes plays nothing and
+// spends none of the day's spins.
+TEST_F(LuckyWheelTest, TheVideoButtonDoesNothingWhileTheScreenCloses) {
+    Boot();
+    data().TotalTimes = 5;
+    OpenWheel();
+    game->tap(std::string(kBg) + "CloseBtn");
+    ASSERT_TRUE(IsOpen("LuckyWheelPanel"));
+    game->tap(std::string(kBg) + "ADBtn");
+    game->advance(2);
+    EXPECT_FALSE(IsOpen("LuckyWheelPanel"));
+    EXPECT_EQ(data().AdTimes, 0);
+    EXPECT_EQ(data().TotalTimes, 5);
+    EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData<LuckyWheelData>("Orvik_LuckyWheelData", {}).AdTimes, 0);
+}
+
 }  // namespace

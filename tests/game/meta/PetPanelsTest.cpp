@@ -5,9 +5,11 @@
 #include "framework/panels/PanelController.h"
 #include "framework/utils/Tools.h"
 #include "game/dress/DressData.h"
+#include "game/meta/CurrencyData.h"
 #include "game/meta/PetManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/savefile/SaveFile.h"
 #include "tests/game/contest/ContestFixture.h"
 
 namespace contest_test {
@@ -77,6 +79,29 @@ TEST_F(PetPanels, APetReceivedTwiceKeepsItsFirstDateAndPaysOnce) {
     EXPECT_EQ(TextOf(std::string(kInfo) + "DateTxt"), "2026.01.01");
     ConfirmBoth();
     EXPECT_FALSE(IsOpen("RewardPanel"));
+}
+
+// A pet's extra reward is stored with the pet itself: a run killed before
+// its pop-ups are confirmed keeps it, and confirming adds nothing.
+TEST_F(PetPanels, APetsRewardIsStoredWithThePetAndItsPopUpsOnlyShowIt) {
+    const struct {
+        int petId;
+        int gold;   // the reward's gold
+        int dress;  // the reward's dress, 0 when none
+    } cases[] = {{1, 200, 0}, {2, 0, 71000604}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.petId);
+        const int before = CurrencyData::GetInstance().GoldNum();
+        Receive(c.petId);
+        const savefile::SaveFile stored(game->dataDir() / "GlobleData" / "GlobleData.es3");
+        EXPECT_EQ(stored.Read<int>("Orvik_GoldNum", 800), before + c.gold);
+        if (c.dress) EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(c.dress));
+        ConfirmBoth();
+        ASSERT_TRUE(IsOpen("RewardPanel"));
+        game->tap("CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn");
+        game->advance(1);
+        EXPECT_EQ(CurrencyData::GetInstance().GoldNum(), before + c.gold);
+    }
 }
 
 TEST_F(PetPanels, APetWithoutARewardClosesWithoutAPopUpAndItsScaleEnlargesBothViews) {

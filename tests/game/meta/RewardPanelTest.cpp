@@ -111,11 +111,32 @@ TEST_F(RewardPanelTest, EachKindPaysWhatItSaysOnlyOnConfirmation) {
     EXPECT_TRUE(game->logs().Contains("胜利加分"));
 
     // Closed any other way, the pop-up pays nothing.
-    Open({RewardType::SmallGold, 500});
+    Open({RewardType::Gold, 500});
     TZ::PanelController::Instance().Close("RewardPanel");
     game->advance(1);
     EXPECT_EQ(Gold(), 920);
     EXPECT_EQ(game->find(kPanel), nullptr);
+}
+
+// The game's screens pay with the claim and open the pop-up marked paid:
+// it shows the gold and confirming adds nothing, whatever the kind.
+TEST_F(RewardPanelTest, APopUpMarkedPaidShowsTheGoldAndConfirmingAddsNothing) {
+    Start();
+    const std::pair<TZ::PanelParams, const char*> cases[] = {
+        {{RewardType::Gold, 300, RewardPanel::kPaid}, "bg/goldBan/Text"},
+        {{RewardType::FreeGold, 150, RewardPanel::kPaid}, "bg/goldBan/Text"},
+        {{RewardType::GoldForGrowthReward, 200, RewardPanel::kPaid}, "bg/goldBan/Text"},
+        {{RewardType::SmallGold, 1000, RewardPanel::kPaid}, "bg/goldBan/Text"},
+        {{RewardType::GoldAndDress, 71000204, 500, RewardPanel::kPaid}, "bg/dressAndgold/goldBg/Text"},
+    };
+    for (const auto& [para, amountText] : cases) {
+        Open(para);
+        SCOPED_TRACE(TextAt(amountText));
+        EXPECT_NE(TextAt(amountText), "0");
+        Confirm();
+        EXPECT_EQ(Gold(), 800);
+        EXPECT_EQ(game->find(kPanel), nullptr);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/meta/SginPanel.h"
 #include "game/meta/SignDate.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/game/dress/GameFixture.h"
 
 namespace {
@@ -82,6 +83,9 @@ TEST_F(SginPanelTest, FirstOpeningGrantsDayOneOnceAndNewDaysStartAtTheFirstDaysM
     Later(0.3);  // 00:36: the second day, a dress with 300 gold
     Open();
     EXPECT_TRUE(game->find(std::string(kReward) + "/bg/dressAndgold")->activeInHierarchy());
+    // Owned with the claim, and the calendar shows it.
+    EXPECT_EQ(CurrencyData::GetInstance().GoldNum(), 1100);
+    EXPECT_EQ(game->find(std::string(kPanel) + "/Bg/goldBtn/Text")->GetComponent<engine::Text>()->text(), "1100");
     CloseAll();
     EXPECT_EQ(CurrencyData::GetInstance().GoldNum(), 1100);
     EXPECT_EQ(Claimed(), (std::vector<int>{0, 1}));

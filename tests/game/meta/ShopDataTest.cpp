@@ -7,6 +7,7 @@
 
 #include "app/SimStore.h"
 #include "framework/events/EventCenter.h"
+#include "framework/panels/PanelController.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/dress/DressData.h"
 #include "game/meta/ShopData.h"
@@ -149,6 +150,54 @@ TEST_F(ShopDataTest, FailedCancelledAndUnknownPurchasesGrantNothing) {
     EXPECT_FALSE(shop().isRemoveInterstitialAD);
     EXPECT_TRUE(store().Owned().empty());
     EXPECT_FALSE(std::filesystem::exists(h.dataDir() / "SimStore" / "account.json"));
+}
+
+// One launch under a clock a year ahead leaves a next day a year away; the
+// clock back right, the next launch rolls the day over instead of keeping
+// the offers for a year. Launches within the day still keep them.
+TEST_F(ShopDataTest, ANextDayMoreThanADayAheadIsAClockThatWentBackAndRollsOverToday) {
+    testing_support::HarnessOptions options;
+    options.startUnixMs = (kStartUnix + 13 * 3600) * 1000;  // 1 PM
+    Boot(options);
+    const struct {
+        const char* name;
+        double move;     // seconds the clock moves before the launch
+        int loginDays;   // after that launch
+    } cases[] = {
+        {"a year ahead", 365.0 * kDay, 2},
+        {"back to the real day", -365.0 * kDay, 3},
+        {"an hour later the same day", 3600, 3},
+        {"back two hours, same day", -2 * 3600, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shop().SavedailyGoldNum();  // a claim today: 550 until the day rolls over
+        LaunchLater(c.move);
+        EXPECT_EQ(shop().loginDayNum, c.loginDays);
+        EXPECT_LE(shop().NextDayTime - ShopData::LocalSecondsNow(), kDay);
+    }
+    EXPECT_EQ(shop().dailyGoldNum, 600);  // the last two launches kept the day and its two claims
+}
+
+// A daily dress that became owned before it was claimed (won elsewhere)
+// gives way to an unowned one when the shop shows it.
+TEST_F(ShopDataTest, ADailyDressOwnedBeforeItsClaimGivesWayToAnUnownedOne) {
+    Boot();
+    auto& dress = DressData::GetInstance();
+    const int drawn = shop().dailyDressID, goldDrawn = shop().dailyGoldDressID;
+    ASSERT_NE(drawn, 0);
+    dress.SaveUnlockDressItem(drawn);
+    dress.SaveUnlockDressItem(goldDrawn);
+    TZ::PanelController::Instance().Open("ShopPanel");
+    game->advance(0.5);
+    for (int id : {shop().dailyDressID, shop().dailyGoldDressID}) {
+        EXPECT_NE(id, drawn);
+        EXPECT_NE(id, goldDrawn);
+        if (id != 0) EXPECT_FALSE(dress.GetDressForUnlock(id)) << id;
+    }
+    EXPECT_NE(shop().dailyDressID, shop().dailyGoldDressID);
+    EXPECT_EQ(save().ReadGlobleData("Orvik_DailyDressNum", -1), shop().dailyDressID);
+    EXPECT_EQ(save().ReadGlobleData("Orvik_DressGoldNum", -1), shop().dailyGoldDressID);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(ShopPanelTest, RestoreBringsBackWhatTheStoreAccountOwnsAndGreysIt) {
     EXPECT_FALSE(Interactable(pay + "adBan/VideoBtn"));
 }
 
-TEST_F(ShopPanelTest, FreeGoldCountsDownThenPaysOnConfirmationAndTheNextWaitIsLonger) {
+TEST_F(ShopPanelTest, FreeGoldCountsDownThenPaysWithTheClaimAndTheNextWaitIsLonger) {
     OpenShop();
     const std::string row = std::string(kShop) + "DailyPanel/FreeGoldBan/";
     game->advance(1);
@@ -133,7 +133,7 @@ TEST_F(ShopPanelTest, FreeGoldCountsDownThenPaysOnConfirmationAndTheNextWaitIsLo
     EXPECT_TRUE(Active(row + "VideoBtn/point"));
     EXPECT_EQ(TextAt(row + "VideoBtn/Text"), "Claim");
     Tap(row + "VideoBtn");
-    EXPECT_EQ(Gold(), 800);
+    EXPECT_EQ(Gold(), 950);  // owned with the claim; the pop-up shows it
     Confirm();
     EXPECT_EQ(Gold(), 950);
     EXPECT_EQ(TextAt(row + "GoldBan/Text"), "200");
@@ -191,12 +191,15 @@ TEST_F(ShopPanelTest, DailyRowsPayAfterAWatchedAdvertisementAndATakenDressRowSho
     Tap(daily + "DressGoldBan/VideoBtn");
     game->advance(1);
     EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(goldDressID));
+    EXPECT_EQ(Gold(), 1300);  // owned with the claim, before the pop-up is confirmed
     Confirm();
     EXPECT_EQ(Gold(), 1300);
 
     for (int claim : {500, 550}) {
+        const int before = Gold();
         Tap(daily + "GoldBan/VideoBtn");
         game->advance(1);
+        EXPECT_EQ(Gold(), before + claim);
         Confirm();
         EXPECT_EQ(TextAt(daily + "GoldBan/GoldBan/Text"), std::to_string(claim + 50));
     }
@@ -230,6 +233,65 @@ TEST_F(ShopPanelTest, InTheWindowTheStoreAsksFirstAndOnlyBuyPays) {
     game->advance(0.2);
     Tap(dialog + "BuyBtn");
     EXPECT_EQ(paid, (std::vector<std::string>{"buy_few_coin"}));
+}
+
+// A store that answers later, when the test says so.
+class LateStore : public TZ::IPay {
+public:
+    void InitPay() override {}
+    void Pay(std::function<void(const std::string&)> callback, const std::string& payID, const std::string&, const std::string&,
+             float) override {
+        pending.emplace_back(payID, std::move(callback));
+    }
+    void RestorePurchases() override {}
+    void RestoreTest() override {}
+    std::string GetProductPrice(const std::string&) override { return ""; }
+    void AnswerAll() {
+        auto answers = std::move(pending);
+        for (auto& [id, callback] : answers) callback(id);
+    }
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> pending;
+};
+
+// A store answer that arrives after the shop or the gift offer is closed is
+// granted all the same: a paid product is never lost.
+TEST_F(ShopPanelTest, AStoreAnswerAfterItsScreenIsGoneIsStillGranted) {
+    OpenShop();
+    LateStore late;
+    TZ::IPay* real = TZ::PayController::Instance().payInstance;
+    TZ::PayController::Instance().payInstance = &late;
+    const std::string pay = std::string(kShop) + "PayPanel/";
+    Tap(std::string(kShop) + "Top/bgPanel/payBtn");
+    Tap(pay + "GoldBan2/VideoBtn");
+    Tap(pay + "DressBan/VideoBtn");
+    Tap(std::string(kShop) + "Top/closeBtn");
+    game->advance(1);
+    ASSERT_EQ(game->find("CanvasRoot/CanvasWindows/ShopPanel"), nullptr);
+    late.AnswerAll();
+    game->advance(0.5);
+    EXPECT_EQ(Gold(), 800 + 2500);
+    EXPECT_TRUE(ShopData::GetInstance().IsBought("unlock_50_clothing"));
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000304));
+    EXPECT_NE(game->find(kReward), nullptr);  // the pop-up shows what came
+    Confirm();
+    Confirm();
+    EXPECT_EQ(Gold(), 800 + 2500);
+
+    ShopData::GetInstance().SaveDailyInterADNum();
+    ShopData::GetInstance().OpenInterADPanel();
+    game->advance(1.5);
+    const std::string offer = "CanvasRoot/CanvasWindows/InterADPanel";
+    ASSERT_NE(game->find(offer), nullptr);
+    Tap(offer + "/bg/downBan/VideoBtn");
+    Tap(offer + "/bg/closeBtn");
+    game->advance(1);
+    ASSERT_EQ(game->find(offer), nullptr);
+    late.AnswerAll();
+    game->advance(0.5);
+    EXPECT_TRUE(ShopData::GetInstance().IsBought("special_gift"));
+    EXPECT_TRUE(ShopData::GetInstance().isRemoveInterstitialAD);
+    EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71001504));
+    TZ::PayController::Instance().payInstance = real;
 }
 
 }  // namespace
