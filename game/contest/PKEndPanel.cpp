@@ -225,6 +225,8 @@ void PKEndPanel::GoldAnimation() {
     engine::Node* view = panelTransform.get();
     engine::Node* from = view ? view->Find("bg/GoldBan") : nullptr;
     if (from && playerGoldIcon) GardenTools::Instance().PlayCurrcyEffect(playerGoldIcon.get(), from->position(), 0, win);
+    // A gold pet shows its gift while the gold rolls.
+    if (PetItem && PKPet::CurrentGift() == PetGiftType::PKAddGold) PetItem->TriggerGift();
     engine::Ref<PKEndPanel> self(this);
     GardenTools::Instance().PlayTextRoll(playerGoldText.get(), currency.addGoldList, kRollStep, currency.goldNum, [self] {
         auto* panel = self.get();

@@ -55,4 +55,6 @@ private:
     engine::Routine CountDownEverySecond();
     engine::RoutineId countDownRoutine_ = 0;
     bool listening_ = false;
+    bool tipShown_ = false;
+    void ShowTip(bool show);
 };
