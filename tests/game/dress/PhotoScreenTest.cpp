@@ -22,6 +22,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/host/SimHost.h"
 #include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/contest/HomeFixture.h"
@@ -83,6 +84,13 @@ TEST_F(PhotoScreenTest, PoseBackgroundAndCaptureWriteAPictureToTheGallery) {
     auto track = screen->MainRole->_SkeletonView->animationState()->GetCurrent(0);
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->animation->name, "pose3");
+    // The pose is held from its first frame: both arms are already up, and stay up.
+    for (double wait : {0.0, 2.0}) {
+        game->advance(wait);
+        skeleton::Skeleton* skel = screen->MainRole->_Skeleton();
+        EXPECT_FLOAT_EQ(skel->FindBone("armR_up")->rotation, -40.f) << wait;
+        EXPECT_FLOAT_EQ(skel->FindBone("armL_up")->rotation, 40.f) << wait;
+    }
 
     TapNode(Cell(panel, "bgBan", 3));  // background 3 of "photo_sequence"
     EXPECT_EQ(MainData::GetInstance().bgID(), 3);
