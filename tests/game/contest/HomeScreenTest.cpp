@@ -202,6 +202,31 @@ TEST_F(HomeScreenTest, ThePetOutStandsAtHomeAndThePetButtonTurnsToTheNext) {
     }
 }
 
+// Pets won while home is open: the first stands on screen, whole, and the
+// second brings the pet button.
+TEST_F(HomeScreenTest, APetWonAtHomeStandsOnScreenAndASecondOneBringsThePetButton) {
+    auto& h = GoHome();
+    engine::Node* petBtn = h.find(std::string(kMain) + "/middle/petBtn");
+    Main* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->PetItem, nullptr);
+    for (int owned : {1, 2}) {
+        SCOPED_TRACE(owned);
+        PetManager::GetInstance().UnlockPet(owned);
+        h.step();
+        ASSERT_NE(home->PetItem, nullptr);
+        engine::Node* spine = home->PetItem->Transform.get()->Find("Spine");
+        ASSERT_NE(spine, nullptr);
+        for (engine::Vec2 corner : spine->GetWorldCorners()) {
+            EXPECT_GE(corner.x, 0.f);
+            EXPECT_LE(corner.x, 540.f);
+            EXPECT_GE(corner.y, 0.f);
+            EXPECT_LE(corner.y, 960.f);
+        }
+        EXPECT_EQ(petBtn->activeSelf(), owned > 1);
+    }
+}
+
 TEST_F(HomeScreenTest, TheDressButtonCountsReportsAndOpensTheDressingScreen) {
     auto& h = GoHome();
     h.host().ClearJournal();
