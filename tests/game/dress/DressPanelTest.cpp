@@ -12,10 +12,12 @@
 #include "game/dress/ConstClass.h"
 #include "game/dress/DressData.h"
 #include "game/dress/IdList.h"
+#include "game/dress/GameData.h"
 #include "game/dress/screen/DressItem.h"
 #include "game/dress/screen/DressItemPool.h"
 #include "game/dress/screen/DressPanel.h"
 #include "game/dress/screen/DressViewTools.h"
+#include "game/dress/screen/TypeItem.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/dress/spine/SpineManager.h"
 #include "platform/engine/Node.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenManager.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/dress/DressScreenFixture.h"
 
 namespace dress_test {
@@ -192,6 +195,91 @@ TEST_F(DressPanelTest, ContestGridsListTheTakeOffRowThenTheThemeItemsThenTheRest
     EXPECT_EQ(GridIds(), (std::vector<int>{71000900, 71000903, 71000901, 71000902, 71000904, 71000905}));
     EXPECT_TRUE(CellAt(1)->star->node()->activeSelf()) << "the theme item carries the star";
     EXPECT_FALSE(CellAt(2)->star->node()->activeSelf());
+}
+
+// What a grid lists: a take-off cell only for categories that may be emptied
+// (never Dress, shirt, skirt or Pants), and rows marked `isIp` only while the
+// publisher's switch "shms" is "1".
+TEST_F(DressPanelTest, GridsHideTheTakeOffCellOfTheBodyClothesAndIpRowsWhileTheSwitchIsOff) {
+    Boot();
+    auto& table = DressData::GetInstance().DressUpTableDic;
+    struct TakeOff {
+        int big, id;
+        int like;  // a row of the category, for the rows the shipped table lacks
+        bool listed;
+    };
+    const TakeOff takeOffs[] = {{4, 71000400, 71000401, false}, {5, 71000500, 71000551, false},
+                                {6, 71000600, 71000601, false}, {11, 71001100, 71001131, false},
+                                {7, 71000700, 0, true},         {9, 71000900, 0, true}};
+    for (const TakeOff& t : takeOffs)
+        if (!table.contains(t.id)) {
+            ASSERT_NE(table.Find(t.like), nullptr) << t.like;
+            DressUpJsonObject row = *table.Find(t.like);
+            row.ID = t.id;
+            row.dressModel = DressModel::Delete;
+            row.unlockType = 0;
+            table.Add(t.id, row);
+        }
+    table.Find(71000402)->isIp = true;
+    for (const char* shms : {"0", "1"}) {
+        SCOPED_TRACE(shms);
+        HexloSDKControl::Instance().Shms = shms;
+        OpenDress(OpenDressType::Dress);
+        for (const TakeOff& t : takeOffs) {
+            game->tap(Tab(t.big));
+            game->advance(0.6);
+            const int at = CellOf(t.id);
+            ASSERT_GE(at, 0) << t.id;
+            EXPECT_EQ(Cells()[at]->activeSelf(), t.listed) << t.id;
+        }
+        game->tap(Tab(4));
+        game->advance(0.6);
+        EXPECT_EQ(Cells()[CellOf(71000402)]->activeSelf(), std::string(shms) == "1");
+        EXPECT_TRUE(Cells()[CellOf(71000401)]->activeSelf());
+        Close();
+    }
+}
+
+// Tabs open with finished contests ("lockTab" of their category): a locked
+// tab shows its lock and, when touched, a bubble instead of its grid. The
+// contest dressing locks none.
+TEST_F(DressPanelTest, TabsOpenWithFinishedContestsAndALockedTabAnswersWithItsBubble) {
+    struct Case {
+        OpenDressType mode;
+        int finished;
+        std::vector<int> locked;  // of Bag (14), Wings (15), Tail (16)
+    };
+    const Case cases[] = {{OpenDressType::Dress, 0, {15, 16}},
+                          {OpenDressType::Dress, 2, {15, 16}},
+                          {OpenDressType::Dress, 3, {}},
+                          {OpenDressType::PK, 0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " after " << c.finished);
+        Boot();
+        GameData::Instance().ComPKNum(c.finished);
+        OpenDress(c.mode);
+        auto& dress = DressData::GetInstance();
+        for (int big : {14, 15, 16}) {
+            SCOPED_TRACE(big);
+            const bool locked = std::find(c.locked.begin(), c.locked.end(), big) != c.locked.end();
+            auto tab = std::static_pointer_cast<TypeItem>(dress.DressTypeDic.at(static_cast<BigEquipType>(big)));
+            EXPECT_EQ(tab->lockImg->node()->activeSelf(), locked);
+            game->tap(Tab(big));
+            game->advance(0.6);
+            EXPECT_EQ(dress.currentOpenGroup == static_cast<BigEquipType>(big), !locked);
+            engine::Node* bubble = tab->tip.get();
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_EQ(bubble->activeSelf(), locked);
+            if (locked) {
+                auto* text = bubble->Find("text")->GetComponent<engine::Text>();
+                EXPECT_EQ(text->text(), DressViewTools::LangText(13008));
+                game->advance(2);
+                EXPECT_FALSE(bubble->activeSelf()) << "the bubble goes by itself";
+            }
+        }
+        game.reset();
+        ResetGameState();
+    }
 }
 
 TEST_F(DressPanelTest, TheHairColourStripPaintsOnlyTheChosenLayer) {
