@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,8 +11,10 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKeys.h"
 #include "framework/panels/PanelController.h"
+#include "framework/tables/TableManager.h"
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
+#include "game/dress/IdList.h"
 #include "game/dress/WorksData.h"
 #include "game/dress/screen/DressItem.h"
 #include "game/dress/screen/DressItemVideo.h"
@@ -231,6 +235,80 @@ TEST_F(DressBarsTest, AGrowthSuitIsWrittenIntoSlotOneWithoutChangingTheCurrentSl
     EXPECT_EQ(saved.FrontHairColor, "111111");
     EXPECT_EQ(saved.BackHairColor, "222222");
     EXPECT_EQ(saved.BodyColor, "F6D2B8");
+}
+
+// A suit takes off only what its pieces displace: hair, face and mouth are
+// never lost, whatever slot 1 held before.
+TEST_F(DressBarsTest, AGrowthSuitKeepsWhatItDoesNotCoverAndNeverLeavesTheCharacterBald) {
+    using B = BigEquipType;
+    struct Case {
+        const char* name;
+        std::optional<DressBodyMap> before;  // slot 1's record; none: no record
+        const char* suit;
+        DressBodyMap after;
+    };
+    const Case cases[] = {
+        {"a new slot 1: character row 2 with the suit's top and skirt", std::nullopt, "71000554#71000604",
+         {{B::Hair, {{1, 71000202}}}, {B::Face, {{1, 71000302}}}, {B::shirt, {{1, 71000554}}}, {B::skirt, {{1, 71000604}}},
+          {B::Shoes, {{1, 71000803}}}, {B::Bag, {{1, 71001402}}}, {B::Mouth, {{1, 71001702}}}}},
+        {"a top displaces the dress, the rest stays", DressBodyMap{{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}},
+          {B::Mouth, {{1, 71001701}}}, {B::Dress, {{1, 71000401}}}, {B::Glasses, {{1, 71001201}}}},
+         "71000554#71000604",
+         {{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}}, {B::Mouth, {{1, 71001701}}}, {B::shirt, {{1, 71000554}}},
+          {B::skirt, {{1, 71000604}}}, {B::Glasses, {{1, 71001201}}}}},
+        {"a dress displaces top and trousers", DressBodyMap{{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}},
+          {B::Mouth, {{1, 71001701}}}, {B::shirt, {{1, 71000551}}}, {B::Pants, {{1, 71001131}}}},
+         "71000404",
+         {{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}}, {B::Mouth, {{1, 71001701}}}, {B::Dress, {{1, 71000404}}}}},
+        {"a bald record gets the default head back", DressBodyMap{{B::Dress, {{1, 71000401}}}, {B::Mouth, {}}}, "71000804",
+         {{B::Hair, {{1, 71000202}}}, {B::Face, {{1, 71000302}}}, {B::Mouth, {{1, 71001702}}}, {B::Dress, {{1, 71000401}}},
+          {B::Shoes, {{1, 71000804}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        auto& works = WorksData::GetInstance();
+        if (c.before) {
+            ZafirelData old;
+            old.RoleName = "Mine";
+            old.DressBodyDataDic = c.before;
+            works.worksID = 1;
+            works.SaveAvatarDressData(old);
+        }
+        GrowupJsonObject row;
+        row.suitReward = c.suit;
+        works.SaveAvatarDressData(row);
+        Restart();
+        DressBodyMap saved = *WorksData::GetInstance().OrvikDataDic.at(1).DressBodyDataDic;
+        std::erase_if(saved, [](const auto& entry) { return entry.second.empty(); });
+        EXPECT_EQ(saved, c.after);
+        game.reset();
+        ResetGameState();
+    }
+}
+
+// The shipped suits are whole looks, and what the reward pop-up pictures (the
+// suit alone) is what the character wears once it is put on a new slot 1.
+TEST_F(DressBarsTest, EveryShippedGrowthSuitIsAWholeLookWornAsPictured) {
+    Boot();
+    TZ::TableMap<int, GrowupJsonObject> stages;
+    TZ::TableManager::Instance().LoadTable("Table/grow_up_new", stages);
+    ASSERT_FALSE(stages.empty());
+    for (const auto& [id, row] : stages) {
+        SCOPED_TRACE(id);
+        WorksData::GetInstance().OrvikDataDic.erase(1);
+        WorksData::GetInstance().SaveAvatarDressData(row);
+        DressBodyData::GetInstance().InitDressBodyData();
+        std::set<int> worn;
+        for (const auto& [big, slots] : *WorksData::GetInstance().OrvikDataDic.at(1).DressBodyDataDic)
+            for (const auto& [slot, dress] : slots) {
+                worn.insert(dress);
+                DressBodyData::GetInstance().WearDressBodyData(dress);
+            }
+        const std::vector<int> suit = IdList::ParseInts(row.suitReward);
+        EXPECT_EQ(worn, std::set<int>(suit.begin(), suit.end()));
+        EXPECT_TRUE(DressBodyData::GetInstance().ChooseDressPreview()) << "hair, face, mouth and a whole outfit";
+    }
 }
 
 TEST_F(DressBarsTest, CloseGoesHomeAtOnceWhenNothingChanged) {
