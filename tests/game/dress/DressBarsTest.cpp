@@ -14,8 +14,13 @@
 #include "framework/tables/TableManager.h"
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
+#include "game/dress/GameData.h"
 #include "game/dress/IdList.h"
 #include "game/dress/WorksData.h"
+#include "game/dress/photo/DressCutPanel.h"
+#include "game/dress/spine/SpineItem.h"
+#include "game/dress/spine/SpineManager.h"
+#include "platform/skeleton/Slot.h"
 #include "game/dress/screen/DressItem.h"
 #include "game/dress/screen/DressItemVideo.h"
 #include "game/dress/screen/TopFunction.h"
@@ -172,6 +177,32 @@ TEST_F(DressBarsTest, TheVideoUnlockIsRecordedAndSurvivesARestart) {
     EXPECT_EQ(Worn(2), std::vector<int>{71000204});
     Restart();
     EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000204));
+}
+
+// Saving opens the photo screen on the outfit just saved: every piece,
+// accessories included, is on the photo's character and shows.
+TEST_F(DressBarsTest, ThePhotoScreenShowsEveryPieceOfTheSavedOutfit) {
+    Boot();
+    GameData::Instance().ComPKNum(3);  // wings and tails open after three contests
+    OpenDress(OpenDressType::Dress);
+    const std::vector<std::pair<int, int>> pieces = {{9, 71000901}, {12, 71001201}, {13, 71001301},
+                                                     {14, 71001401}, {15, 71001501}, {16, 71001601}};
+    for (const auto& [big, id] : pieces) Wear(big, id);
+    game->tap(Bar("MiddleFunction/actionBtn"));
+    game->advance(1.5);
+    auto* photo = dynamic_cast<DressCutPanel*>(TZ::PanelController::Instance().Find("DressCutPanel"));
+    ASSERT_NE(photo, nullptr);
+    SpineItem& role = *photo->MainRole;
+    for (const auto& [big, id] : pieces) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(role.SaveData.contains(std::to_string(id)));
+        for (const auto& slot : SpineManager::GetInstance().GetItemData(std::to_string(id))->slots) {
+            if (slot.attachmentName.empty()) continue;
+            skeleton::Slot* shown = role.GetSlot(slot.name);
+            ASSERT_NE(shown, nullptr) << slot.name;
+            EXPECT_NE(shown->attachment(), nullptr) << slot.name;
+        }
+    }
 }
 
 TEST_F(DressBarsTest, TheSavedWorkAndItsNameComeBackAfterARestart) {
