@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/Renderer.h"
+#include "platform/skeleton/BoneFollower.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/TweenManager.h"
 #include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/dress/DressScreenFixture.h"
@@ -279,6 +282,39 @@ TEST_F(DressPanelTest, TabsOpenWithFinishedContestsAndALockedTabAnswersWithItsBu
         }
         game.reset();
         ResetGameState();
+    }
+}
+
+// The contest's theme tip shows beside the character, never over its face:
+// neither in the whole-body view nor zoomed on the head.
+TEST_F(DressPanelTest, TheContestTipNeverCoversTheFace) {
+    OpenDress(OpenDressType::PK);
+    SpineItem& role = *SpineManager::GetInstance().DressRole;
+    auto follower = [&role](const char* bone) {
+        engine::Node* n = engine::Node::Create(std::string("follow_") + bone, role._SkeletonView->node());
+        n->AddComponent<skeleton::BoneFollower>()->SetBone(role._SkeletonView.get(), bone);
+        return n;
+    };
+    engine::Node* head = follower("head");
+    engine::Node* body = follower("body");
+    game->advance(20.5);
+    ASSERT_TRUE(Shown("PlayerPro/dialog")) << "the tip of second 20";
+    for (int big : {4, 2}) {  // the dresses, then the hair (zoomed in)
+        SCOPED_TRACE(big);
+        game->tap(Tab(big));
+        game->advance(0.6);
+        ASSERT_TRUE(Shown("PlayerPro/dialog"));
+        // The face picture: 170 x 110 skeleton units, centred 80 above the
+        // head bone, which sits 250 above the body bone.
+        const engine::Vec3 h = head->position(), b = body->position();
+        const float unit = std::hypot(h.x - b.x, h.y - b.y) / 250.f;
+        const float cx = h.x, cy = h.y + 80 * unit, hw = 85 * unit, hh = 55 * unit;
+        const auto tip = Find("PlayerPro/dialog")->GetWorldCorners();
+        const float left = std::min(tip[0].x, tip[2].x), right = std::max(tip[0].x, tip[2].x);
+        const float bottom = std::min(tip[0].y, tip[2].y), top = std::max(tip[0].y, tip[2].y);
+        const bool overlaps = left < cx + hw && right > cx - hw && bottom < cy + hh && top > cy - hh;
+        EXPECT_FALSE(overlaps) << "tip x " << left << ".." << right << " y " << bottom << ".." << top << ", face x "
+                               << cx - hw << ".." << cx + hw << " y " << cy - hh << ".." << cy + hh;
     }
 }
 
