@@ -26,6 +26,8 @@
 #include "game/dress/screen/TopFunction.h"
 #include "game/dress/tables/GrowupJsonObject.h"
 #include "game/meta/CurrencyData.h"
+#include "game/meta/GuideData.h"
+#include "game/meta/GuideManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
@@ -203,6 +205,31 @@ TEST_F(DressBarsTest, ThePhotoScreenShowsEveryPieceOfTheSavedOutfit) {
             EXPECT_NE(shown->attachment(), nullptr) << slot.name;
         }
     }
+}
+
+// In the first dressing (no contest finished yet) the bag tab is open, so the
+// dressing tutorial's hand can point at the save button; once saved it never
+// shows again.
+TEST_F(DressBarsTest, TheFirstDressingShowsTheSaveHandOnTheBagTabOnce) {
+    OpenDress(OpenDressType::Dress);
+    ASSERT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::DressUp));
+    ASSERT_EQ(GameData::Instance().ComPKNum(), 0);
+    engine::Node* hand = game->find(Bar("MiddleFunction/actionBtn/hand"));
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->activeSelf());
+    game->tap(Tab(14));
+    game->advance(0.6);
+    EXPECT_EQ(DressData::GetInstance().currentOpenGroup, BigEquipType::Bag);
+    EXPECT_TRUE(hand->activeSelf()) << "the save hand";
+    game->tap(Bar("MiddleFunction/actionBtn"));
+    game->advance(1.5);
+    EXPECT_TRUE(GuideData::GetInstance().GetShowGuide(GuideType::SaveDress));
+
+    TZ::PanelController::Instance().Close("DressCutPanel");
+    OpenDress(OpenDressType::Dress);
+    game->tap(Tab(14));
+    game->advance(0.6);
+    EXPECT_FALSE(game->find(Bar("MiddleFunction/actionBtn/hand"))->activeSelf()) << "shown once";
 }
 
 TEST_F(DressBarsTest, TheSavedWorkAndItsNameComeBackAfterARestart) {
