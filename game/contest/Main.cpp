@@ -44,6 +44,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Animator.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ParticleSystem.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -122,6 +123,7 @@ void Main::Bind() {
     LuckyWheelBtn = ViewParts::At<engine::Button>(view, "middle/WheelBtn");
     chatTipBtn = ViewParts::At<engine::Button>(view, "ChatTipBtn");
     chatTipIphoneRect = ViewParts::At<engine::Node>(view, "ChatTipBtn/phone");
+    chatTipCg = ViewParts::At<engine::CanvasGroup>(view, "ChatTipBtn");
 }
 
 void Main::Inited() {
@@ -168,9 +170,13 @@ void Main::WireButtons() {
     wire(bodyBtn, [this] { PlayMainAni(); });
     wire(LuckyWheelBtn, [this] { OnLuckyWheelBtnClick(); });
     if (engine::Node* pet = panelTransform->Find("middle/petBtn")) {
-        pet->SetActive(PetManager::GetInstance().PetList.size() > 1);
+        ShowPetBtn();
         if (auto* b = pet->GetComponent<engine::Button>()) b->onClick.AddListener([] { PetManager::GetInstance().ChoosePet(); });
     }
+}
+
+void Main::ShowPetBtn() {
+    if (engine::Node* pet = panelTransform->Find("middle/petBtn")) pet->SetActive(PetManager::GetInstance().PetList.size() > 1);
 }
 
 void Main::AddActionItems() {
@@ -445,11 +451,13 @@ void Main::OpenCutPanel() {
     PlayPanelState("mainBack");
 }
 
-void Main::ChangeMainBg() {
+void Main::ChangeMainBg() { ShowBg(Data().bgID()); }
+
+void Main::ShowBg(int id) {
     engine::Image* image = bg.get();
     TZ::ILoader* loader = TZ::LoaderManager::Instance().loader();
     if (!image || !loader) return;
-    if (auto sprite = loader->GetABAsset<engine::Sprite>(std::to_string(Data().bgID()))) image->SetSprite(sprite);
+    if (auto sprite = loader->GetABAsset<engine::Sprite>(std::to_string(id))) image->SetSprite(sprite);
 }
 
 void Main::Update() {
@@ -507,6 +515,8 @@ void Main::RemovePet() {
 void Main::OnChoosePet(const std::shared_ptr<PetEntity>& pet) {
     RemovePet();
     if (pet) ShowPet(*pet);
+    // A pet won while home is open may be the second one.
+    ShowPetBtn();
 }
 
 void Main::GuideHandAnim(engine::Node* hand, float startPos) {
@@ -564,17 +574,27 @@ void Main::PlayGuideAni(engine::Button* btn) {
 
 void Main::ChatTipShow() {
     engine::Button* chat = chatTipBtn.get();
-    engine::Node* phone = chatTipIphoneRect.get();
-    if (!chat || !phone) return;
+    engine::CanvasGroup* group = chatTipCg.get();
+    if (!chat || !group || !chatTipIphoneRect.get()) return;
     chat->node()->SetActive(true);
     tween::DOScale(chat->node(), 1, 0.3f);
-    auto seq = tween::Sequence::Create();
-    seq->Append(tween::DOScale(phone, 0.8f, 0.2f))
-        ->Append(tween::DOScale(phone, 1.f, 0.1f))
-        ->Append(tween::DOScale(phone, 1.1f, 0.2f))
-        ->Append(tween::DOScale(phone, 1.f, 0.1f))
-        ->AppendInterval(2)
-        ->SetLoops(-1);
+    engine::Ref<engine::CanvasGroup> fading(group);
+    engine::Ref<engine::Node> phoneRef = chatTipIphoneRect;
+    tween::DOFade(group, 1, 0.3f)->OnComplete([fading, phoneRef] {
+        engine::CanvasGroup* cg = fading.get();
+        engine::Node* phone = phoneRef.get();
+        if (!cg || !phone) return;
+        cg->alpha = 1;
+        cg->interactable = true;
+        cg->blocksRaycasts = true;
+        auto seq = tween::Sequence::Create();
+        seq->Append(tween::DOScale(phone, 0.8f, 0.2f))
+            ->Append(tween::DOScale(phone, 1.f, 0.1f))
+            ->Append(tween::DOScale(phone, 1.1f, 0.2f))
+            ->Append(tween::DOScale(phone, 1.f, 0.1f))
+            ->AppendInterval(2)
+            ->SetLoops(-1);
+    });
 }
 
 void Main::Destroy(TZ::PanelBase* panel, const std::string& name) {

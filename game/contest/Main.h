@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Node;
 class ScrollRect;
@@ -51,6 +52,7 @@ public:
     engine::Ref<engine::Button> LuckyWheelBtn;
     engine::Ref<engine::Button> chatTipBtn;
     engine::Ref<engine::Node> chatTipIphoneRect;
+    engine::Ref<engine::CanvasGroup> chatTipCg;
     tween::SequencePtr handSeq;
     std::string enterState = "手机图标";
 
@@ -78,7 +80,10 @@ public:
     void OpenMainDialog();
     void OpenDressDialog();
     void OpenCutPanel();
+    // The stored background (MainData.bgID).
     void ChangeMainBg();
+    // Background `id` without storing it (the home photo mode).
+    void ShowBg(int id);
 
     void OpenGuide(GuideType oldType, GuideType Type, bool isShow, bool isSave = false);
     void GuideHandAnim(engine::Node* hand, float startPos);
@@ -100,4 +105,6 @@ private:
     void PlayPanelState(const std::string& state);
     void ShowPet(const PetEntity& pet);
     void RemovePet();
+    // Shown only while more than one pet is owned.
+    void ShowPetBtn();
 };

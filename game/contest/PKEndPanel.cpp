@@ -246,6 +246,8 @@ void PKEndPanel::PayReward() {
     paid = true;
     PKViews::SetGrey(goldBtn.get(), true);
     PKViews::SetGrey(noBtn.get(), true);
+    // A gold pet shows its gift while the gold rolls.
+    if (PetItem && PKPet::CurrentGift() == PetGiftType::PKAddGold) PetItem->TriggerGift();
     engine::Ref<PKEndPanel> self(this);
     RollGold(goldBefore_, SaturatingMul(goldNum, goldflag), [self] {
         auto* panel = self.get();

@@ -46,13 +46,18 @@ void DressBodyData::DelDressBodyData(int dressid) {
         (*DressBodyDataDic)[row->BigEquipTypeID].erase(row->SmallEquipType);
 }
 
+std::vector<int> DressBodyData::ConflictCategories(int bigID) {
+    std::vector<int> clear{bigID};
+    if (const auto* category = DressData::GetInstance().GetFilePathType(bigID))
+        for (int big : IdList::ParseInts(category->isConflict)) clear.push_back(big);
+    return clear;
+}
+
 std::vector<int> DressBodyData::GetDressBodyItem(int bigID, int smallID) const {
     std::vector<int> result;
     if (!DressBodyDataDic) return result;
-    const auto* category = DressData::GetInstance().GetFilePathType(bigID);
-    if (category && !category->isConflict.empty()) {
-        std::vector<int> clear{bigID};
-        for (int big : IdList::ParseInts(category->isConflict)) clear.push_back(big);
+    const std::vector<int> clear = ConflictCategories(bigID);
+    if (clear.size() > 1) {
         for (int big : clear)
             for (const auto& [slot, id] : Worn(static_cast<BigEquipType>(big))) result.push_back(id);
         return result;
@@ -151,8 +156,12 @@ void DressBodyData::UpdateNowDressData() {
 
 void DressBodyData::RandomDressForOrvik() {
     InitDressBodyData();
-    // The worn record is kept: the next animation reset wears it again.
-    if (SpineItem* role = Role()) role->ClearAllSlot();
+    // The worn record goes too, as for a reset: otherwise the next animation
+    // reset puts the previous outfit back next to the random one.
+    if (SpineItem* role = Role()) {
+        role->ClearAllSlot();
+        role->SaveData.clear();
+    }
     static const char* const kinds[] = {"random_type_dress", "random_type_shirt_skirt", "random_type_shirt_pants"};
     auto& dress = DressData::GetInstance();
     const int k = engine::Random::Get().Range(0, 3);

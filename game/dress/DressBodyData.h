@@ -26,6 +26,9 @@ public:
     void ClearData() { InitDressBodyData(); }
     void WearDressBodyData(int dressid);
     void DelDressBodyData(int dressid);
+    // The categories a category's item takes off whole: itself and its
+    // conflict list; just itself when it has no list.
+    static std::vector<int> ConflictCategories(int bigID);
     // The worn items an item of (bigID, smallID) displaces.
     std::vector<int> GetDressBodyItem(int bigID, int smallID) const;
     // The category whose default clothing goes on after this change; 0 none.

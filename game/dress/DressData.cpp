@@ -151,7 +151,8 @@ const DressDialogueJsonObject* DressData::GetRecommendDressId() {
         engine::LogWarning("GetRecommendDressId: no dialogue rows");
         return nullptr;
     }
-    const int r = count == 1 ? 1 : engine::Random::Get().Range(1, count);
+    // Ids run 1..count; the upper bound is exclusive, so count + 1 lets the last row show.
+    const int r = engine::Random::Get().Range(1, count + 1);
     engine::LogInfo("GetRecommendDressId  ID:" + std::to_string(r));
     engine::LogInfo("GetRecommendDressId  Count:" + std::to_string(count));
     const auto* row = TableTools::GetInstance().getDataByID(r, DressDialogueDic);

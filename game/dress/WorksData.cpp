@@ -5,6 +5,7 @@
 
 #include "framework/save/LocalDataManager.h"
 #include "game/dress/ConstClass.h"
+#include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
 #include "game/dress/GameStartSteps.h"
@@ -21,6 +22,14 @@ constexpr const char* kFilePrefix = "AvatarData_";
 constexpr const char* kFileSuffix = ".es3";
 
 std::string RecordPath(int slot) { return std::string(ConstClass::ZafirelData) + ConstClass::AvatarSave + std::to_string(slot); }
+
+// The '#'-separated items by category and slot.
+DressBodyMap OutfitOf(const std::string& ids) {
+    DressBodyMap outfit;
+    for (int id : IdList::ParseInts(ids))
+        if (const auto* item = DressData::GetInstance().GetDressForID(id)) outfit[item->BigEquipTypeID][item->SmallEquipType] = id;
+    return outfit;
+}
 
 }  // namespace
 
@@ -82,15 +91,25 @@ void WorksData::SaveAvatarDressData(ZafirelData data) {
 void WorksData::SaveAvatarDressData(const GrowupJsonObject& row) {
     worksID = 1;
     auto& dress = DressData::GetInstance();
+    const auto* character = dress.GetCharacterForID(worksID + 1);
+    const DressBodyMap defaults = character ? OutfitOf(character->initialDressup) : DressBodyMap{};
     ZafirelData record;
     if (auto it = OrvikDataDic.find(1); it != OrvikDataDic.end()) {
         record = it->second;
-    } else if (const auto* character = dress.GetCharacterForID(worksID + 1)) {
-        record.RoleName = character->modelName;
+    } else {
+        if (character) record.RoleName = character->modelName;
+        record.DressBodyDataDic = defaults;
     }
-    record.DressBodyDataDic = DressBodyMap{};
-    for (int id : IdList::ParseInts(row.suitReward))
-        if (const auto* item = dress.GetDressForID(id)) (*record.DressBodyDataDic)[item->BigEquipTypeID][item->SmallEquipType] = id;
+    // A suit takes off only what its own pieces displace; everything else
+    // stays, so no suit leaves the character without hair, face or mouth.
+    DressBodyMap outfit = record.DressBodyDataDic.value_or(DressBodyMap{});
+    const DressBodyMap suit = OutfitOf(row.suitReward);
+    for (const auto& [big, slots] : suit)
+        for (int cleared : DressBodyData::ConflictCategories(static_cast<int>(big))) outfit.erase(static_cast<BigEquipType>(cleared));
+    for (const auto& [big, slots] : suit) outfit[big] = slots;
+    for (BigEquipType head : {BigEquipType::Hair, BigEquipType::Face, BigEquipType::Mouth})
+        if (outfit[head].empty() && defaults.contains(head)) outfit[head] = defaults.at(head);
+    record.DressBodyDataDic = std::move(outfit);
     const auto hair = IdList::Split(row.hairColor);
     if (hair.size() > 0) record.FrontHairColor = hair[0];
     if (hair.size() > 1) record.BackHairColor = hair[1];

@@ -116,14 +116,21 @@ void LuckyWheelPanel::Inited() {
             HexloSDKControl::Instance().ShowYsAd(MsgShowType::T2);
         });
     }
+    // The "?" opens the tip and a second tap closes it; so does a tap on the tip.
     PKViews::Hook(b, "tipBtn", [self] {
-        if (LuckyWheelPanel* p = self.get())
-            if (engine::Node* w = p->tipWindow.get()) tween::DOScale(w, 1, 0.125f);
+        if (LuckyWheelPanel* p = self.get()) p->ShowTip(!p->tipShown_);
     });
     PKViews::Hook(b, "tipWindow", [self] {
-        if (LuckyWheelPanel* p = self.get())
-            if (engine::Node* w = p->tipWindow.get()) tween::DOScale(w, 0, 0.125f);
+        if (LuckyWheelPanel* p = self.get()) p->ShowTip(false);
     });
+}
+
+void LuckyWheelPanel::ShowTip(bool show) {
+    tipShown_ = show;
+    engine::Node* w = tipWindow.get();
+    if (!w) return;
+    tween::DOKill(w);
+    tween::DOScale(w, show ? 1.f : 0.f, 0.125f);
 }
 
 void LuckyWheelPanel::OnShow(const TZ::PanelParams& para) {

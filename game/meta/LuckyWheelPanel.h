@@ -56,4 +56,6 @@ private:
     engine::RoutineId countDownRoutine_ = 0;
     bool listening_ = false;
     bool closing_ = false;  // the close animation runs
+    bool tipShown_ = false;
+    void ShowTip(bool show);
 };

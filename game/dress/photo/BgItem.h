@@ -8,12 +8,14 @@ class Image;
 class Node;
 }  // namespace engine
 
-// A background cell of the home photo mode.
+// A background cell of the home photo mode. A background the photo screen
+// still sells for a video shows its badge here and cannot be chosen.
 class BgItem {
 public:
     engine::Ref<engine::Node> transform;
     engine::Ref<engine::Image> spr;
     engine::Ref<engine::Image> check;
+    engine::Ref<engine::Node> Video;
     int index = 0;
 
     BgItem(engine::Node* transform, int index);

@@ -46,7 +46,7 @@ void CutPanel::Inited() {
 }
 
 void CutPanel::SelectBackgrounds(int id) {
-    for (auto& item : bgItems) item->OnSelect(id);
+    for (auto& item : bgItems) item->OnSelect(photoBg_ < 0 ? id : photoBg_);
 }
 
 void CutPanel::ChangeSpineAction(const std::string& actionName) {
@@ -54,8 +54,8 @@ void CutPanel::ChangeSpineAction(const std::string& actionName) {
 }
 
 void CutPanel::ChangeMainBg(int index) {
-    MainData::GetInstance().bgID(index);
-    if (auto* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"))) home->ChangeMainBg();
+    photoBg_ = index;
+    if (auto* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"))) home->ShowBg(index);
 }
 
 void CutPanel::CloseBtnCallBack() {

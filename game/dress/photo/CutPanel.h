@@ -8,9 +8,9 @@
 class BgItem;
 
 // The home screen's photo mode, over the home screen: poses play on the home
-// character, a background cell changes the home background (and keeps it),
-// and the capture takes the character area. Closes through its "CloseCut"
-// animation, whose event hands back to the home screen.
+// character and a background cell shows its background behind it, for the
+// photo only: nothing is stored, and leaving (the "CloseCut" animation, whose
+// event hands back to the home screen) puts the home screen back as it was.
 class CutPanel : public PhotoPanelBase {
 public:
     std::vector<std::unique_ptr<BgItem>> bgItems;
@@ -30,4 +30,5 @@ protected:
 
 private:
     bool listening_ = false;
+    int photoBg_ = -1;  // the background of the photo being taken; -1 the home one
 };

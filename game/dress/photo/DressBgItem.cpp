@@ -43,7 +43,7 @@ void DressBgItem::SaveUnlockedBg(int id) {
     store.SetString(kUnlockKey, now.empty() ? std::to_string(id) : now + "," + std::to_string(id));
 }
 
-bool DressBgItem::CheckUnlock() const {
+bool DressBgItem::IsBgUnlocked(int index) {
     const auto unlocked = UnlockedBgIds();
     if (std::find(unlocked.begin(), unlocked.end(), index) != unlocked.end()) return true;
     const auto& locked = DressData::GetInstance().BgLockID();

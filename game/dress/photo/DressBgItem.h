@@ -24,7 +24,9 @@ public:
     DressBgItem(const DressBgItem&) = delete;
     DressBgItem& operator=(const DressBgItem&) = delete;
 
-    bool CheckUnlock() const;
+    bool CheckUnlock() const { return IsBgUnlocked(index); }
+    // False for a background of "photo_unlock" no video has unlocked yet.
+    static bool IsBgUnlocked(int index);
     void OnClickCallBack();
     void UpdateBg();
     void OnSelect(int id);

@@ -14,6 +14,8 @@
 #include "platform/savefile/SaveFile.h"
 #include "framework/utils/Tools.h"
 #include "game/meta/PetManager.h"
+#include "game/meta/GrowthData.h"
+#include "game/contest/MainData.h"
 #include "framework/save/SettingsStore.h"
 #include "platform/host/SimAdNetwork.h"
 #include "sdk/facade/HexloSDKControl.h"
@@ -228,9 +230,84 @@ TEST_F(ContestRoadTest, AGoldPetAddsItsShareMultipliedLikeTheContestGold) {
     const int gold = std::stoi(TextAt(std::string(kEnd) + "bg/goldbg/Text"));
     const int petGold = std::min(static_cast<int>(std::nearbyint(gold * 0.2f)), 50);
     const int before = CurrencyData::Instance().goldNum;
+    auto playing = [&] {
+        engine::Node* spine = h.find(std::string(kEnd) + "bg/PetNode/PetItem/Spine");
+        auto* graphic = spine ? spine->GetComponent<skeleton::SkeletonGraphic>() : nullptr;
+        auto entry = graphic && graphic->animationState() ? graphic->animationState()->GetCurrent(0) : nullptr;
+        return entry && entry->animation ? entry->animation->name : std::string();
+    };
+    const std::string gift = PetManager::Instance().Pet->Data.PKAnime;
+    EXPECT_NE(playing(), gift);
     h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
-    h.advance(6);
+    h.advance(0.5);
+    EXPECT_EQ(playing(), gift) << "the gold pet shows its gift while the gold rolls";
+    h.advance(5.5);
     EXPECT_EQ(CurrencyData::Instance().goldNum, before + gold + petGold);
+}
+
+// What the claim writes besides the gold: the hearts of a win (100 for each of
+// the first three finished contests, the score from the fourth on) and the
+// profile's statistics.
+TEST_F(ContestRoadTest, TheClaimPaysTheHeartsOfAWinAndWritesTheProfileStatistics) {
+    struct Case {
+        int finishedBefore;
+        bool win;
+        int highBefore;  // the profile's best score so far; -1: above this contest's
+        bool scoreHearts;
+    };
+    const Case cases[] = {
+        {0, true, 0, false}, {2, true, 0, false}, {3, true, -1, true}, {5, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.finishedBefore << (c.win ? " win" : " loss"));
+        TearDown();
+        SetUp();
+        auto& h = StartDressing();
+        GameData::Instance().ComPKNum(c.finishedBefore);
+        RevealToResult();
+        pk().isPlayerWin = c.win;
+        const int score = pk().PlayerAllScore;
+        ASSERT_GT(score, 0);
+        OrvikMainData& profile = MainData::Instance().Orvik_MainData;
+        profile.hignLikeNum = c.highBefore < 0 ? score + 1 : c.highBefore;
+        const OrvikMainData before = profile;
+        const int hearts = CurrencyData::Instance().heartNum;
+        h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+        h.advance(8);
+        const int paid = !c.win ? 0 : c.scoreHearts ? score : 100;
+        EXPECT_EQ(CurrencyData::Instance().heartNum, hearts + paid);
+        const auto saved = TZ::LocalDataManager::Instance().ReadGlobleData<OrvikMainData>("Orvik_OrvikMainData", {});
+        EXPECT_EQ(saved.sessionNum, before.sessionNum + 1);
+        EXPECT_EQ(saved.winNum, before.winNum + (c.win ? 1 : 0));
+        EXPECT_EQ(saved.hignLikeNum, c.win && c.highBefore >= 0 ? score : before.hignLikeNum);
+    }
+}
+
+// Hearts that reach the next growth stage fill the bar on the result screen,
+// and the full bar opens that stage's reward.
+TEST_F(ContestRoadTest, AFullGrowthBarOnTheResultOpensTheGrowthReward) {
+    auto& h = StartDressing();
+    const GrowupJsonObject* first = GrowthData::GetInstance().GrowupTableDic.first() ? &GrowthData::GetInstance().GrowupTableDic.first()->second : nullptr;
+    ASSERT_NE(first, nullptr);
+    CurrencyData::Instance().HeartNum(first->totalLikes - 100);
+    RevealToResult();
+    pk().isPlayerWin = true;  // 100 hearts: exactly the first stage
+    h.tap(std::string(kEnd) + "bg/GoldBan/noBtn");
+    bool opened = false;
+    for (int i = 0; i < 12 * 60 && !opened; ++i) {
+        h.step();
+        opened = IsOpen("GrowthRewardPanel");
+    }
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(TextAt(std::string(kEnd) + "bg/Progress/List/Suit/bg/ProgressTxt"),
+              std::to_string(first->totalLikes) + "/" + std::to_string(first->totalLikes));
+    auto* fill = h.find(std::string(kEnd) + "bg/Progress/List/Suit/bg/pro")->GetComponent<engine::Image>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.f);
+    h.tap("CanvasRoot/CanvasWindows/GrowthRewardPanel/bg/dressPanel/GrowthBtnGroup/ReceiveBtn");
+    h.advance(1);
+    const auto& received = GrowthData::GetInstance().GrowthUnlock;
+    EXPECT_NE(std::find(received.begin(), received.end(), first->ID), received.end());
 }
 
 TEST_F(ContestRoadTest, OnePressPaysOnceAndAgainStartsAFreshContest) {

@@ -4,6 +4,7 @@
 #include "game/contest/HeadPanel.h"
 #include "game/contest/MainData.h"
 #include "platform/engine/Node.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/ui/Image.h"
 #include "tests/game/contest/HomeFixture.h"
 
@@ -78,6 +79,28 @@ TEST_F(HeadPanelTest, ChoosingAHeadSavesItAndEveryHeadPictureFollows) {
 
     Restart();
     EXPECT_EQ(MainData::GetInstance().Orvik_MainData.headID, 9) << "saved";
+}
+
+// With the publisher's switch "shms" at "0" the heads 7 and 18 to 22 are not
+// offered; with "1" every head is.
+TEST_F(HeadPanelTest, TheSwitchOffHidesHeadsSevenAndEighteenToTwentyTwo) {
+    for (const char* shms : {"0", "1"}) {
+        SCOPED_TRACE(shms);
+        GoHome();
+        HexloSDKControl::Instance().Shms = shms;
+        OpenProfile();
+        game->tap(kProfile + "/bg/TextBan/bg/HeadBan/headBtn");
+        game->advance(0.3);
+        const std::string cells = kChoice + "/bg/ChooseScroll/Viewport/Content";
+        for (int head = 1; head <= 22; ++head) {
+            engine::Node* cell = game->find(cells + "/head_" + std::to_string(head));
+            ASSERT_NE(cell, nullptr) << head;
+            const bool kept = head == 7 || head >= 18;
+            EXPECT_EQ(cell->activeSelf(), std::string(shms) == "1" || !kept) << head;
+        }
+        game.reset();
+        dress_test::ResetGameState();
+    }
 }
 
 TEST_F(HeadPanelTest, CloseButtonsCloseTheirWindowOnly) {

@@ -22,6 +22,7 @@
 #include "game/meta/PetManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/host/SimHost.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/contest/HomeFixture.h"
@@ -200,6 +201,71 @@ TEST_F(HomeScreenTest, ThePetOutStandsAtHomeAndThePetButtonTurnsToTheNext) {
         }
         game.reset();
         dress_test::ResetGameState();
+    }
+}
+
+// Pets won while home is open: the first stands on screen, whole, and the
+// second brings the pet button.
+TEST_F(HomeScreenTest, APetWonAtHomeStandsOnScreenAndASecondOneBringsThePetButton) {
+    auto& h = GoHome();
+    engine::Node* petBtn = h.find(std::string(kMain) + "/middle/petBtn");
+    Main* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->PetItem, nullptr);
+    for (int owned : {1, 2}) {
+        SCOPED_TRACE(owned);
+        PetManager::GetInstance().UnlockPet(owned);
+        h.step();
+        ASSERT_NE(home->PetItem, nullptr);
+        engine::Node* spine = home->PetItem->Transform.get()->Find("Spine");
+        ASSERT_NE(spine, nullptr);
+        for (engine::Vec2 corner : spine->GetWorldCorners()) {
+            EXPECT_GE(corner.x, 0.f);
+            EXPECT_LE(corner.x, 540.f);
+            EXPECT_GE(corner.y, 0.f);
+            EXPECT_LE(corner.y, 960.f);
+        }
+        EXPECT_EQ(petBtn->activeSelf(), owned > 1);
+    }
+}
+
+// The chat button comes in by a fade of its canvas group and takes touches
+// only once it is in, then its phone keeps ringing.
+TEST_F(HomeScreenTest, TheChatTipFadesInThenTakesTouchesAndRings) {
+    auto& h = GoHome();
+    Main* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"));
+    ASSERT_NE(home, nullptr);
+    engine::Node* chat = h.find(std::string(kMain) + "/ChatTipBtn");
+    auto* group = chat->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(chat->activeSelf());
+    home->ChatTipShow();
+    h.advance(0.15);
+    EXPECT_TRUE(chat->activeSelf());
+    EXPECT_GT(group->alpha, 0.f);
+    EXPECT_LT(group->alpha, 1.f);
+    EXPECT_FALSE(group->interactable) << "not before it is in";
+    h.advance(0.2);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    EXPECT_TRUE(group->interactable);
+    EXPECT_TRUE(group->blocksRaycasts);
+    engine::Node* phone = h.find(std::string(kMain) + "/ChatTipBtn/phone");
+    h.advance(0.2);
+    EXPECT_LT(phone->localScale().x, 1.f) << "the ring starts";
+    h.advance(2.6 * 3);
+    EXPECT_NE(phone->localScale().x, 0.f);
+}
+
+// The offline sign on the home screen follows the network, checked each second.
+TEST_F(HomeScreenTest, TheOfflineSignShowsWhileTheNetworkIsDown) {
+    auto& h = GoHome();
+    engine::Node* sign = h.find(std::string(kMain) + "/NetCheck/net");
+    ASSERT_NE(sign, nullptr);
+    for (bool connected : {true, false, true}) {
+        SCOPED_TRACE(connected);
+        h.host().settings().networkConnected = connected;
+        h.advance(1.1);
+        EXPECT_EQ(sign->localScale().x, connected ? 0.f : 1.f);
     }
 }
 

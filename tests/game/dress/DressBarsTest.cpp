@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,14 +11,23 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKeys.h"
 #include "framework/panels/PanelController.h"
+#include "framework/tables/TableManager.h"
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
+#include "game/dress/GameData.h"
+#include "game/dress/IdList.h"
 #include "game/dress/WorksData.h"
+#include "game/dress/photo/DressCutPanel.h"
+#include "game/dress/spine/SpineItem.h"
+#include "game/dress/spine/SpineManager.h"
+#include "platform/skeleton/Slot.h"
 #include "game/dress/screen/DressItem.h"
 #include "game/dress/screen/DressItemVideo.h"
 #include "game/dress/screen/TopFunction.h"
 #include "game/dress/tables/GrowupJsonObject.h"
 #include "game/meta/CurrencyData.h"
+#include "game/meta/GuideData.h"
+#include "game/meta/GuideManager.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
@@ -170,6 +181,57 @@ TEST_F(DressBarsTest, TheVideoUnlockIsRecordedAndSurvivesARestart) {
     EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(71000204));
 }
 
+// Saving opens the photo screen on the outfit just saved: every piece,
+// accessories included, is on the photo's character and shows.
+TEST_F(DressBarsTest, ThePhotoScreenShowsEveryPieceOfTheSavedOutfit) {
+    Boot();
+    GameData::Instance().ComPKNum(3);  // wings and tails open after three contests
+    OpenDress(OpenDressType::Dress);
+    const std::vector<std::pair<int, int>> pieces = {{9, 71000901}, {12, 71001201}, {13, 71001301},
+                                                     {14, 71001401}, {15, 71001501}, {16, 71001601}};
+    for (const auto& [big, id] : pieces) Wear(big, id);
+    game->tap(Bar("MiddleFunction/actionBtn"));
+    game->advance(1.5);
+    auto* photo = dynamic_cast<DressCutPanel*>(TZ::PanelController::Instance().Find("DressCutPanel"));
+    ASSERT_NE(photo, nullptr);
+    SpineItem& role = *photo->MainRole;
+    for (const auto& [big, id] : pieces) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(role.SaveData.contains(std::to_string(id)));
+        for (const auto& slot : SpineManager::GetInstance().GetItemData(std::to_string(id))->slots) {
+            if (slot.attachmentName.empty()) continue;
+            skeleton::Slot* shown = role.GetSlot(slot.name);
+            ASSERT_NE(shown, nullptr) << slot.name;
+            EXPECT_NE(shown->attachment(), nullptr) << slot.name;
+        }
+    }
+}
+
+// In the first dressing (no contest finished yet) the bag tab is open, so the
+// dressing tutorial's hand can point at the save button; once saved it never
+// shows again.
+TEST_F(DressBarsTest, TheFirstDressingShowsTheSaveHandOnTheBagTabOnce) {
+    OpenDress(OpenDressType::Dress);
+    ASSERT_TRUE(GuideManager::GetInstance().CheckCurrentGuide(GuideConst::DressUp));
+    ASSERT_EQ(GameData::Instance().ComPKNum(), 0);
+    engine::Node* hand = game->find(Bar("MiddleFunction/actionBtn/hand"));
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->activeSelf());
+    game->tap(Tab(14));
+    game->advance(0.6);
+    EXPECT_EQ(DressData::GetInstance().currentOpenGroup, BigEquipType::Bag);
+    EXPECT_TRUE(hand->activeSelf()) << "the save hand";
+    game->tap(Bar("MiddleFunction/actionBtn"));
+    game->advance(1.5);
+    EXPECT_TRUE(GuideData::GetInstance().GetShowGuide(GuideType::SaveDress));
+
+    TZ::PanelController::Instance().Close("DressCutPanel");
+    OpenDress(OpenDressType::Dress);
+    game->tap(Tab(14));
+    game->advance(0.6);
+    EXPECT_FALSE(game->find(Bar("MiddleFunction/actionBtn/hand"))->activeSelf()) << "shown once";
+}
+
 TEST_F(DressBarsTest, TheSavedWorkAndItsNameComeBackAfterARestart) {
     OpenDress(OpenDressType::Dress);
     Wear(2, 71000201);
@@ -231,6 +293,80 @@ TEST_F(DressBarsTest, AGrowthSuitIsWrittenIntoSlotOneWithoutChangingTheCurrentSl
     EXPECT_EQ(saved.FrontHairColor, "111111");
     EXPECT_EQ(saved.BackHairColor, "222222");
     EXPECT_EQ(saved.BodyColor, "F6D2B8");
+}
+
+// A suit takes off only what its pieces displace: hair, face and mouth are
+// never lost, whatever slot 1 held before.
+TEST_F(DressBarsTest, AGrowthSuitKeepsWhatItDoesNotCoverAndNeverLeavesTheCharacterBald) {
+    using B = BigEquipType;
+    struct Case {
+        const char* name;
+        std::optional<DressBodyMap> before;  // slot 1's record; none: no record
+        const char* suit;
+        DressBodyMap after;
+    };
+    const Case cases[] = {
+        {"a new slot 1: character row 2 with the suit's top and skirt", std::nullopt, "71000554#71000604",
+         {{B::Hair, {{1, 71000202}}}, {B::Face, {{1, 71000302}}}, {B::shirt, {{1, 71000554}}}, {B::skirt, {{1, 71000604}}},
+          {B::Shoes, {{1, 71000803}}}, {B::Bag, {{1, 71001402}}}, {B::Mouth, {{1, 71001702}}}}},
+        {"a top displaces the dress, the rest stays", DressBodyMap{{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}},
+          {B::Mouth, {{1, 71001701}}}, {B::Dress, {{1, 71000401}}}, {B::Glasses, {{1, 71001201}}}},
+         "71000554#71000604",
+         {{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}}, {B::Mouth, {{1, 71001701}}}, {B::shirt, {{1, 71000554}}},
+          {B::skirt, {{1, 71000604}}}, {B::Glasses, {{1, 71001201}}}}},
+        {"a dress displaces top and trousers", DressBodyMap{{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}},
+          {B::Mouth, {{1, 71001701}}}, {B::shirt, {{1, 71000551}}}, {B::Pants, {{1, 71001131}}}},
+         "71000404",
+         {{B::Hair, {{1, 71000201}}}, {B::Face, {{1, 71000301}}}, {B::Mouth, {{1, 71001701}}}, {B::Dress, {{1, 71000404}}}}},
+        {"a bald record gets the default head back", DressBodyMap{{B::Dress, {{1, 71000401}}}, {B::Mouth, {}}}, "71000804",
+         {{B::Hair, {{1, 71000202}}}, {B::Face, {{1, 71000302}}}, {B::Mouth, {{1, 71001702}}}, {B::Dress, {{1, 71000401}}},
+          {B::Shoes, {{1, 71000804}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        auto& works = WorksData::GetInstance();
+        if (c.before) {
+            ZafirelData old;
+            old.RoleName = "Mine";
+            old.DressBodyDataDic = c.before;
+            works.worksID = 1;
+            works.SaveAvatarDressData(old);
+        }
+        GrowupJsonObject row;
+        row.suitReward = c.suit;
+        works.SaveAvatarDressData(row);
+        Restart();
+        DressBodyMap saved = *WorksData::GetInstance().OrvikDataDic.at(1).DressBodyDataDic;
+        std::erase_if(saved, [](const auto& entry) { return entry.second.empty(); });
+        EXPECT_EQ(saved, c.after);
+        game.reset();
+        ResetGameState();
+    }
+}
+
+// The shipped suits are whole looks, and what the reward pop-up pictures (the
+// suit alone) is what the character wears once it is put on a new slot 1.
+TEST_F(DressBarsTest, EveryShippedGrowthSuitIsAWholeLookWornAsPictured) {
+    Boot();
+    TZ::TableMap<int, GrowupJsonObject> stages;
+    TZ::TableManager::Instance().LoadTable("Table/grow_up_new", stages);
+    ASSERT_FALSE(stages.empty());
+    for (const auto& [id, row] : stages) {
+        SCOPED_TRACE(id);
+        WorksData::GetInstance().OrvikDataDic.erase(1);
+        WorksData::GetInstance().SaveAvatarDressData(row);
+        DressBodyData::GetInstance().InitDressBodyData();
+        std::set<int> worn;
+        for (const auto& [big, slots] : *WorksData::GetInstance().OrvikDataDic.at(1).DressBodyDataDic)
+            for (const auto& [slot, dress] : slots) {
+                worn.insert(dress);
+                DressBodyData::GetInstance().WearDressBodyData(dress);
+            }
+        const std::vector<int> suit = IdList::ParseInts(row.suitReward);
+        EXPECT_EQ(worn, std::set<int>(suit.begin(), suit.end()));
+        EXPECT_TRUE(DressBodyData::GetInstance().ChooseDressPreview()) << "hair, face, mouth and a whole outfit";
+    }
 }
 
 TEST_F(DressBarsTest, CloseGoesHomeAtOnceWhenNothingChanged) {

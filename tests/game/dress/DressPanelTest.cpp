@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "game/dress/ConstClass.h"
 #include "game/dress/DressData.h"
 #include "game/dress/IdList.h"
+#include "game/dress/GameData.h"
 #include "game/dress/screen/DressItem.h"
 #include "game/dress/screen/DressItemPool.h"
 #include "game/dress/screen/DressPanel.h"
 #include "game/dress/screen/DressViewTools.h"
+#include "game/dress/screen/TypeItem.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/dress/spine/SpineManager.h"
 #include "platform/engine/AtomicFile.h"
@@ -23,7 +26,10 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/Renderer.h"
+#include "platform/skeleton/BoneFollower.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/TweenManager.h"
+#include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/dress/DressScreenFixture.h"
 
 namespace dress_test {
@@ -193,6 +199,124 @@ TEST_F(DressPanelTest, ContestGridsListTheTakeOffRowThenTheThemeItemsThenTheRest
     EXPECT_EQ(GridIds(), (std::vector<int>{71000900, 71000903, 71000901, 71000902, 71000904, 71000905}));
     EXPECT_TRUE(CellAt(1)->star->node()->activeSelf()) << "the theme item carries the star";
     EXPECT_FALSE(CellAt(2)->star->node()->activeSelf());
+}
+
+// What a grid lists: a take-off cell only for categories that may be emptied
+// (never Dress, shirt, skirt or Pants), and rows marked `isIp` only while the
+// publisher's switch "shms" is "1".
+TEST_F(DressPanelTest, GridsHideTheTakeOffCellOfTheBodyClothesAndIpRowsWhileTheSwitchIsOff) {
+    Boot();
+    auto& table = DressData::GetInstance().DressUpTableDic;
+    struct TakeOff {
+        int big, id;
+        int like;  // a row of the category, for the rows the shipped table lacks
+        bool listed;
+    };
+    const TakeOff takeOffs[] = {{4, 71000400, 71000401, false}, {5, 71000500, 71000551, false},
+                                {6, 71000600, 71000601, false}, {11, 71001100, 71001131, false},
+                                {7, 71000700, 0, true},         {9, 71000900, 0, true}};
+    for (const TakeOff& t : takeOffs)
+        if (!table.contains(t.id)) {
+            ASSERT_NE(table.Find(t.like), nullptr) << t.like;
+            DressUpJsonObject row = *table.Find(t.like);
+            row.ID = t.id;
+            row.dressModel = DressModel::Delete;
+            row.unlockType = 0;
+            table.Add(t.id, row);
+        }
+    table.Find(71000402)->isIp = true;
+    for (const char* shms : {"0", "1"}) {
+        SCOPED_TRACE(shms);
+        HexloSDKControl::Instance().Shms = shms;
+        OpenDress(OpenDressType::Dress);
+        for (const TakeOff& t : takeOffs) {
+            game->tap(Tab(t.big));
+            game->advance(0.6);
+            const int at = CellOf(t.id);
+            ASSERT_GE(at, 0) << t.id;
+            EXPECT_EQ(Cells()[at]->activeSelf(), t.listed) << t.id;
+        }
+        game->tap(Tab(4));
+        game->advance(0.6);
+        EXPECT_EQ(Cells()[CellOf(71000402)]->activeSelf(), std::string(shms) == "1");
+        EXPECT_TRUE(Cells()[CellOf(71000401)]->activeSelf());
+        Close();
+    }
+}
+
+// Tabs open with finished contests ("lockTab" of their category): a locked
+// tab shows its lock and, when touched, a bubble instead of its grid. The
+// contest dressing locks none.
+TEST_F(DressPanelTest, TabsOpenWithFinishedContestsAndALockedTabAnswersWithItsBubble) {
+    struct Case {
+        OpenDressType mode;
+        int finished;
+        std::vector<int> locked;  // of Bag (14), Wings (15), Tail (16)
+    };
+    const Case cases[] = {{OpenDressType::Dress, 0, {15, 16}},
+                          {OpenDressType::Dress, 2, {15, 16}},
+                          {OpenDressType::Dress, 3, {}},
+                          {OpenDressType::PK, 0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " after " << c.finished);
+        Boot();
+        GameData::Instance().ComPKNum(c.finished);
+        OpenDress(c.mode);
+        auto& dress = DressData::GetInstance();
+        for (int big : {14, 15, 16}) {
+            SCOPED_TRACE(big);
+            const bool locked = std::find(c.locked.begin(), c.locked.end(), big) != c.locked.end();
+            auto tab = std::static_pointer_cast<TypeItem>(dress.DressTypeDic.at(static_cast<BigEquipType>(big)));
+            EXPECT_EQ(tab->lockImg->node()->activeSelf(), locked);
+            game->tap(Tab(big));
+            game->advance(0.6);
+            EXPECT_EQ(dress.currentOpenGroup == static_cast<BigEquipType>(big), !locked);
+            engine::Node* bubble = tab->tip.get();
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_EQ(bubble->activeSelf(), locked);
+            if (locked) {
+                auto* text = bubble->Find("text")->GetComponent<engine::Text>();
+                EXPECT_EQ(text->text(), DressViewTools::LangText(13008));
+                game->advance(2);
+                EXPECT_FALSE(bubble->activeSelf()) << "the bubble goes by itself";
+            }
+        }
+        game.reset();
+        ResetGameState();
+    }
+}
+
+// The contest's theme tip shows beside the character, never over its face:
+// neither in the whole-body view nor zoomed on the head.
+TEST_F(DressPanelTest, TheContestTipNeverCoversTheFace) {
+    OpenDress(OpenDressType::PK);
+    SpineItem& role = *SpineManager::GetInstance().DressRole;
+    auto follower = [&role](const char* bone) {
+        engine::Node* n = engine::Node::Create(std::string("follow_") + bone, role._SkeletonView->node());
+        n->AddComponent<skeleton::BoneFollower>()->SetBone(role._SkeletonView.get(), bone);
+        return n;
+    };
+    engine::Node* head = follower("head");
+    engine::Node* body = follower("body");
+    game->advance(20.5);
+    ASSERT_TRUE(Shown("PlayerPro/dialog")) << "the tip of second 20";
+    for (int big : {4, 2}) {  // the dresses, then the hair (zoomed in)
+        SCOPED_TRACE(big);
+        game->tap(Tab(big));
+        game->advance(0.6);
+        ASSERT_TRUE(Shown("PlayerPro/dialog"));
+        // The face picture: 170 x 110 skeleton units, centred 80 above the
+        // head bone, which sits 250 above the body bone.
+        const engine::Vec3 h = head->position(), b = body->position();
+        const float unit = std::hypot(h.x - b.x, h.y - b.y) / 250.f;
+        const float cx = h.x, cy = h.y + 80 * unit, hw = 85 * unit, hh = 55 * unit;
+        const auto tip = Find("PlayerPro/dialog")->GetWorldCorners();
+        const float left = std::min(tip[0].x, tip[2].x), right = std::max(tip[0].x, tip[2].x);
+        const float bottom = std::min(tip[0].y, tip[2].y), top = std::max(tip[0].y, tip[2].y);
+        const bool overlaps = left < cx + hw && right > cx - hw && bottom < cy + hh && top > cy - hh;
+        EXPECT_FALSE(overlaps) << "tip x " << left << ".." << right << " y " << bottom << ".." << top << ", face x "
+                               << cx - hw << ".." << cx + hw << " y " << cy - hh << ".." << cy + hh;
+    }
 }
 
 TEST_F(DressPanelTest, TheHairColourStripPaintsOnlyTheChosenLayer) {

@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/host/SimHost.h"
 #include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/contest/HomeFixture.h"
@@ -84,6 +85,13 @@ TEST_F(PhotoScreenTest, PoseBackgroundAndCaptureWriteAPictureToTheGallery) {
     auto track = screen->MainRole->_SkeletonView->animationState()->GetCurrent(0);
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->animation->name, "pose3");
+    // The pose is held from its first frame: both arms are already up, and stay up.
+    for (double wait : {0.0, 2.0}) {
+        game->advance(wait);
+        skeleton::Skeleton* skel = screen->MainRole->_Skeleton();
+        EXPECT_FLOAT_EQ(skel->FindBone("armR_up")->rotation, -40.f) << wait;
+        EXPECT_FLOAT_EQ(skel->FindBone("armL_up")->rotation, 40.f) << wait;
+    }
 
     TapNode(Cell(panel, "bgBan", 3));  // background 3 of "photo_sequence"
     EXPECT_EQ(MainData::GetInstance().bgID(), 3);
@@ -233,15 +241,26 @@ TEST_F(PhotoScreenTest, WithTheServerSwitchOnLeavingGoesThroughTheDressEndScreen
     EXPECT_EQ(TZ::PanelController::Instance().Find("DressEndPanel"), nullptr);
 }
 
-TEST_F(PhotoScreenTest, HomePhotoModeActsOnTheHomeScreenAndClosesThroughItsAnimation) {
+// The home photo mode changes the photo being taken, never what is stored:
+// leaving puts the home screen back, and a background the photo screen still
+// sells for a video stays locked here, its badge shown.
+TEST_F(PhotoScreenTest, HomePhotoModeStoresNothingRestoresHomeAndKeepsTheVideoLocks) {
     GoHome();
     auto* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"));
     ASSERT_NE(home, nullptr);
+    auto homeBg = [&] {
+        auto* image = game->find(std::string(home_test::kMain) + "/bg")->GetComponent<engine::Image>();
+        return image && image->sprite() ? image->sprite()->name : std::string();
+    };
+    const std::string before = homeBg();
+    const size_t adsBefore = game->host().Calls("openAd").size();
     home->OpenCutPanel();  // the home screen's photo switch
     ASSERT_TRUE(WaitShown(std::string(kCut) + "/bg/photoBtn"));
     const std::string panel = kCut;
     ASSERT_EQ(game->find(panel + "/bg/bgBan/Viewport/Content")->childCount(), 13u);
     EXPECT_TRUE(Shown(Cell(panel, "bgBan", 0), "check"));
+    // "photo_unlock" locks 4 and 5 until a video on the photo screen.
+    for (size_t n = 0; n < 13; ++n) EXPECT_EQ(Shown(Cell(panel, "bgBan", n), "Video"), n == 4 || n == 5) << n;
 
     TapNode(Cell(panel, "actionBan", 4));  // pose5 on the home character
     SpineItem* role = MainData::GetInstance().MainRole.get();
@@ -250,14 +269,32 @@ TEST_F(PhotoScreenTest, HomePhotoModeActsOnTheHomeScreenAndClosesThroughItsAnima
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->animation->name, "pose5");
 
-    TapNode(Cell(panel, "bgBan", 3));
-    EXPECT_EQ(TZ::SettingsStore::Instance().GetInt("MainBgKey"), 3);
-    for (size_t n = 0; n < 13; ++n) EXPECT_EQ(Shown(Cell(panel, "bgBan", n), "check"), n == 3) << n;
+    struct Tap {
+        size_t cell;
+        size_t marked;     // the cell marked afterwards
+        const char* shown; // the background behind the character
+    };
+    for (Tap t : {Tap{3, 3, "3"}, Tap{5, 3, "3"}, Tap{4, 3, "3"}, Tap{2, 2, "2"}}) {
+        SCOPED_TRACE(t.cell);
+        TapNode(Cell(panel, "bgBan", t.cell));
+        EXPECT_EQ(homeBg(), t.shown);
+        for (size_t n = 0; n < 13; ++n) EXPECT_EQ(Shown(Cell(panel, "bgBan", n), "check"), n == t.marked) << n;
+    }
+    EXPECT_EQ(MainData::GetInstance().bgID(), 0);
+    EXPECT_EQ(TZ::SettingsStore::Instance().GetInt("MainBgKey", -1), -1) << "nothing stored";
+    EXPECT_EQ(game->host().Calls("openAd").size(), adsBefore) << "a locked cell offers no video here";
 
     game->tap(panel + "/bg/closeBtn");
     game->advance(1.0);
     EXPECT_EQ(TZ::PanelController::Instance().Find("CutPanel"), nullptr);
     EXPECT_TRUE(WaitShown(std::string(home_test::kMain) + "/ClickBan/bodyBtn")) << "the home screen is back";
+    EXPECT_EQ(homeBg(), before);
+    track = role->_SkeletonView->animationState()->GetCurrent(0);
+    ASSERT_NE(track, nullptr);
+    EXPECT_NE(track->animation->name, "pose5");
+
+    Restart();
+    EXPECT_EQ(MainData::GetInstance().bgID(), 0);
 }
 
 TEST_F(PhotoScreenTest, HomeActionCellsPlayTheirActionAndTheFirstTouchHandsTheHintOn) {

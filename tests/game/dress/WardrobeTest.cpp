@@ -205,35 +205,36 @@ TEST_F(Wardrobe, TheFaceIsNotASkinSlot) {
     EXPECT_TRUE(Shows(role, "head"));
 }
 
-TEST_F(Wardrobe, RandomOutfitKeepsTheWornRecordForTheNextAnimationResetAndFallbackIsWornToo) {
+TEST_F(Wardrobe, RandomOutfitForgetsThePreviousPiecesAndFallbackIsWornToo) {
     Boot();
     auto& role = MakeRole();
     body().InitDefauleBodyData();
     const auto before = role.SaveData.keys();
     body().RandomDressForOrvik();
     EXPECT_TRUE(body().ChooseDressPreview());
-    // The worn record keeps the previous pieces and gains the model's items.
-    const auto keys = role.SaveData.keys();
-    const std::set<std::string> after(keys.begin(), keys.end());
-    for (const auto& key : before) EXPECT_TRUE(after.contains(key)) << key;
+    // The worn record holds exactly the model's items: what is shown is what is saved.
+    std::set<std::string> model;
     for (const auto& [big, slots] : *body().DressBodyDataDic)
-        for (const auto& [slot, id] : slots) EXPECT_TRUE(after.contains(std::to_string(id))) << id;
+        for (const auto& [slot, id] : slots) model.insert(std::to_string(id));
+    std::set<std::string> worn;
+    for (const auto& key : role.SaveData.keys())
+        if (key.back() != 'b') worn.insert(key);
+    EXPECT_EQ(worn, model);
 
-    // A previous piece whose category the random outfit left empty is off the
-    // character now, and the animation reset wears it again.
-    std::string kept;
+    // A previous piece whose category the random outfit left empty stays off,
+    // also after the animation reset that wears the record again.
+    std::string dropped;
     for (const auto& key : before) {
         const auto* row = dress().GetDressForID(std::atoi(key.c_str()));
-        if (row && key.back() != 'b' && body().DressBodyDataDic->at(row->BigEquipTypeID).empty()) kept = key;
+        if (row && key.back() != 'b' && body().DressBodyDataDic->at(row->BigEquipTypeID).empty()) dropped = key;
     }
-    ASSERT_FALSE(kept.empty()) << "the default outfit has a category no random kind fills";
-    std::vector<std::string> keptSlots;
-    for (const auto& slotData : SpineManager::GetInstance().GetItemData(kept)->slots)
-        if (!slotData.attachmentName.empty()) keptSlots.push_back(slotData.name);
-    ASSERT_FALSE(keptSlots.empty());
-    for (const auto& slot : keptSlots) EXPECT_FALSE(Shows(role, slot.c_str())) << slot;
+    ASSERT_FALSE(dropped.empty()) << "the default outfit has a category no random kind fills";
+    std::vector<std::string> droppedSlots;
+    for (const auto& slotData : SpineManager::GetInstance().GetItemData(dropped)->slots)
+        if (!slotData.attachmentName.empty()) droppedSlots.push_back(slotData.name);
+    ASSERT_FALSE(droppedSlots.empty());
     SpineManager::GetInstance().ClearSpineAnimation(role);
-    for (const auto& slot : keptSlots) EXPECT_TRUE(Shows(role, slot.c_str())) << slot;
+    for (const auto& slot : droppedSlots) EXPECT_FALSE(Shows(role, slot.c_str())) << slot;
 
     // A bare body: the fallback shirt and bottom reach the character as well.
     body().InitDressBodyData();
@@ -245,11 +246,13 @@ TEST_F(Wardrobe, RandomOutfitKeepsTheWornRecordForTheNextAnimationResetAndFallba
     EXPECT_TRUE(Shows(role, "pants_body"));
 }
 
-TEST_F(Wardrobe, RecommendationNeverDrawsTheLastRowAndPhotoLocksParseOnce) {
+TEST_F(Wardrobe, RecommendationDrawsEveryRowAndPhotoLocksParseOnce) {
     Boot();
     std::set<int> drawn;
-    for (int i = 0; i < 40; ++i) drawn.insert(dress().GetRecommendDressId()->ID);
-    EXPECT_EQ(drawn, (std::set<int>{1, 2}));
+    for (int i = 0; i < 60; ++i) drawn.insert(dress().GetRecommendDressId()->ID);
+    std::set<int> rows;
+    for (const auto& [id, row] : dress().DressDialogueDic) rows.insert(id);
+    EXPECT_EQ(drawn, rows);
     const auto& locks = dress().BgLockID();
     dress().GlobalTableDic.Find("photo_unlock")->param1 = "9";
     EXPECT_EQ(&dress().BgLockID(), &locks);

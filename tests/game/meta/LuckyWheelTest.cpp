@@ -256,6 +256,24 @@ TEST_F(LuckyWheelTest, VideoSpinsFollowTheDailyWaitsAndANewDayOrAClockSetBackGiv
     EXPECT_EQ(TextOf(count + "/times"), "0/4");
 }
 
+// The "?" opens the tip; a second tap on it, or a tap on the tip, closes it.
+TEST_F(LuckyWheelTest, TheTipOpensOnTheQuestionMarkAndClosesOnASecondTapOrOnItself) {
+    Boot();
+    OpenWheel();
+    engine::Node* tip = game->find(std::string(kBg) + "tipWindow");
+    ASSERT_NE(tip, nullptr);
+    struct Tap {
+        const char* on;
+        float scale;  // of the tip afterwards
+    };
+    for (Tap t : {Tap{"tipBtn", 1}, Tap{"tipBtn", 0}, Tap{"tipBtn", 1}, Tap{"tipWindow", 0}, Tap{"tipBtn", 1}}) {
+        SCOPED_TRACE(t.on);
+        game->tap(std::string(kBg) + t.on);
+        game->advance(0.3);
+        EXPECT_FLOAT_EQ(tip->localScale().x, t.scale);
+    }
+}
+
 TEST_F(LuckyWheelTest, WithoutATicketNothingSpinsTheHintHandGoesWithTheFirstSpinAndClosingCompletesTheWheelStep) {
     Boot();
     auto& guide = GuideManager::GetInstance();
