@@ -67,6 +67,9 @@ void CutPanel::CloseBtnCallBack() {
 }
 
 void CutPanel::Destroy(TZ::PanelBase* panel, const std::string& name) {
+    // However the mode ends, the home screen shows its own background again.
+    if (photoBg_ >= 0)
+        if (auto* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"))) home->ChangeMainBg();
     actionItems.clear();
     bgItems.clear();
     if (listening_) {
