@@ -12,9 +12,10 @@ namespace app {
 // The simulated store behind the game's purchases. It sells the products of
 // the purchase table; each purchase is confirmed in a dialog in the window,
 // or takes the next scripted outcome headless (success when none is
-// scripted). An owned one-time product is handed back without a charge. One-time products are kept in the store account's own file
-// under the data folder, and a restore hands each back to the game as the
-// framework event Restore.
+// scripted). One-time products are kept in the store account's own file
+// under the data folder; buying an owned one hands it back without a
+// charge, and a restore hands each back to the game as the framework event
+// Restore.
 class SimStore : public TZ::IPay {
 public:
     enum class Outcome { Success, Fail, Cancel };

@@ -8,9 +8,9 @@
 #include "app/AppOptions.h"
 #include "app/DataFolder.h"
 #include "app/Game.h"
-#include "app/Version.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/Version.h"
 #include "app/WindowLoop.h"
 #include "framework/utils/DesktopUrlOpener.h"
 
