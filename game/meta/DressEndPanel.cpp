@@ -6,6 +6,7 @@
 #include "framework/panels/PanelFactory.h"
 #include "framework/save/LocalDataManager.h"
 #include "framework/ui/GardenTools.h"
+#include "framework/utils/Saturating.h"
 #include "game/contest/PKAds.h"
 #include "game/contest/PKViews.h"
 #include "game/dress/AssetPath.h"
@@ -43,6 +44,9 @@ std::string Global(const char* key) {
 }
 
 int StoredProgress() { return TZ::LocalDataManager::Instance().ReadGlobleData(ConstClass::PetUnlockProgress, 0); }
+void StoreProgressStep() {
+    TZ::LocalDataManager::Instance().SaveGlobleData(ConstClass::PetUnlockProgress, SaturatingAdd(StoredProgress(), 1));
+}
 
 void Show(engine::Node* node, bool on) {
     if (node) node->SetActive(on);
@@ -176,14 +180,17 @@ void DressEndPanel::OnAddProgressBtnClick() {
     engine::Ref<DressEndPanel> self(this);
     HexloSDKControl::Instance().ShowRewardAd([self] {
         if (DressEndPanel* p = self.get()) p->AddProgressCallback();
+        // The watched video's step is kept even when the screen is gone.
+        else StoreProgressStep();
     }, AdType::gift_mfzs);
 }
 
 void DressEndPanel::AddProgressCallback() {
     curProgress += 1;
     UpdateUnlockPetProgress();
-    TZ::LocalDataManager::Instance().SaveGlobleData(ConstClass::PetUnlockProgress, StoredProgress() + 1);
+    StoreProgressStep();
 }
+
 
 void DressEndPanel::OnDestroy() {
     if (engine::Node* mask = ProgressMask.get()) tween::DOKill(mask);

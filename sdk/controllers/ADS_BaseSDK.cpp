@@ -2,6 +2,7 @@
 
 #include "framework/language/CommonData.h"
 #include "framework/save/GameData.h"
+#include "framework/utils/Saturating.h"
 #include "sdk/analytics/SDKID.h"
 #include "sdk/controllers/AdsController.h"
 
@@ -54,7 +55,7 @@ void ADS_BaseSDK::setTempStimulateAction() {
 
 void ADS_BaseSDK::videoHandle() {
     auto& counters = TZ::GameData::Instance();
-    counters.SetStimulateAdsNum(counters.StimulateAdsNum() + 1);
+    counters.SetStimulateAdsNum(SaturatingAdd(counters.StimulateAdsNum(), 1));
     AdsController::Instance().PlayingAds(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/save/GameData.h"
 #include "framework/ui/GardenTools.h"
+#include "framework/utils/Saturating.h"
 #include "platform/engine/Log.h"
 
 namespace TZ {
@@ -54,7 +55,7 @@ void AdsController::OnCloseInterVideo() {
 
 void AdsController::PlayInsertSucceed(const std::string&, bool) {
     auto& counters = TZ::GameData::Instance();
-    counters.SetIntsertAdsNum(counters.IntsertAdsNum() + 1);
+    counters.SetIntsertAdsNum(SaturatingAdd(counters.IntsertAdsNum(), 1));
     if (bookkeeping) bookkeeping->InterstitialShown();
 }
 

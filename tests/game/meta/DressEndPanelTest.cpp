@@ -14,6 +14,7 @@
 #include "game/meta/PetUnlockProgress.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/host/SimHost.h"
 #include "tests/game/dress/GameFixture.h"
 
 namespace {
@@ -143,6 +144,20 @@ TEST_F(DressEndPanelTest, TheVideoAddsAStepAndAFullBarGivesItsPetOnReceive) {
     EXPECT_TRUE(PetManager::GetInstance().CheckUnlockPet(1));
     EXPECT_TRUE(IsOpen("PetInfoPanel"));
     EXPECT_FALSE(IsOpen("DressEndPanel"));
+}
+
+// The video's step is kept when its answer comes after the screen is gone.
+TEST_F(DressEndPanelTest, AVideoStepAnsweredAfterTheScreenIsGoneIsKept) {
+    Boot();
+    TwoStages();
+    save().SaveGlobleData("Orvik_PetUnlockProgress", 2);
+    Open();
+    game->host().ads().Placement("gift_mfzs").delay = 2;
+    game->tap(std::string(kBg) + "Reward/AddProgress");
+    TZ::PanelController::Instance().Close("DressEndPanel");
+    game->advance(3);
+    ASSERT_FALSE(IsOpen("DressEndPanel"));
+    EXPECT_EQ(save().ReadGlobleData("Orvik_PetUnlockProgress", 0), 3);
 }
 
 }  // namespace
