@@ -24,6 +24,11 @@
 
 namespace app {
 
+namespace {
+// "This page is not available", in the player's language.
+constexpr int kPageMissingText = 51008;
+}  // namespace
+
 std::vector<std::filesystem::path> Game::DefaultResourceRoots() {
     return {std::filesystem::path(QUEN_CONTENT_DIR) / "Resources", std::filesystem::path(QUEN_GENERATED_DIR) / "Resources"};
 }
@@ -33,7 +38,7 @@ std::filesystem::path Game::DefaultHostConfigFile() { return std::filesystem::pa
 Game::Game(GameConfig config) : config_(std::move(config)) {
     if (!config_.hostConfigFile.empty()) host::LoadConfigFile(config_.hostConfigFile, config_.host);
     host_ = std::make_unique<host::SimHost>(config_.host);
-    host_->pageMissing = [] { GardenTools::Instance().ShowToastTip(TZ::ToastType::Text, "This page is not available"); };
+    host_->pageMissing = [] { GardenTools::Instance().ShowToastTip(TZ::ToastType::LangID, kPageMissingText); };
     host::Bridge::Set(host_.get());
     engine::RuntimeOptions ro;
     ro.dataDir = config_.dataDir;

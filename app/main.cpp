@@ -10,7 +10,7 @@
 #include "app/Game.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
-#include "app/Version.h"
+#include "framework/ui/CurrentBundleVersion.h"
 #include "app/WindowLoop.h"
 #include "framework/utils/DesktopUrlOpener.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("quenbrook %s\n", app::kVersion);
+        std::printf("quenbrook %s\n", CurrentBundleVersion::version);
         return 0;
     }
     std::vector<app::ScriptCommand> script;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The version of the content bundles; remote configuration keys start with it.
+// The game's version: remote configuration keys start with it, the feedback
+// post and `--version` name it.
 struct CurrentBundleVersion {
     static constexpr const char* version = "230";
 };

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/ui/CurrentBundleVersion.h"
 #include "platform/engine/AtomicFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameHarness.h"
@@ -107,7 +108,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheGameBothExitingAtOnc
     const Played version = Play({"--version"}, work.path());
     ASSERT_TRUE(ExitedWith(version, 0)) << version.err;
     ASSERT_EQ(version.out.size(), 1u);
-    EXPECT_TRUE(version.out[0].starts_with("quenbrook 1.")) << version.out[0];
+    EXPECT_TRUE((version.out[0] == std::string("quenbrook ") + CurrentBundleVersion::version)) << version.out[0];
     const Played unknown = Play({"--halp"}, work.path());
     EXPECT_TRUE(ExitedWith(unknown, 2));
 }
