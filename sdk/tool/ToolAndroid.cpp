@@ -27,7 +27,8 @@ struct Pending {
 
 engine::Routine PostStep(std::shared_ptr<TZ::HttpTransport> transport, std::string url, std::string requestParams,
                          ToolBase::TextCallback onSuccess, ToolBase::TextCallback onError) {
-    HttpLog("HttpRequest url = " + url + "     requestParams = " + requestParams);
+    // The body can carry a signed order: its size is logged, never its text.
+    HttpLog("HttpRequest url = " + url + "     requestParams = (" + std::to_string(requestParams.size()) + " bytes)");
     TZ::HttpRequest request;
     request.method = "POST";
     request.url = url;

@@ -28,9 +28,9 @@ protected:
         transport = std::make_shared<ScriptedTransport>();
         Kp::ToolManager::Instance()->mInterface = std::make_unique<Kp::ToolAndroid>(transport);
     }
-    std::string Post(const std::string& url) {
+    std::string Post(const std::string& url, const std::string& body = "a=1") {
         std::string heard;
-        Kp::ToolManager::Instance()->HttpRequest(url, "a=1", [&](const std::string& b) { heard = "ok:" + b; },
+        Kp::ToolManager::Instance()->HttpRequest(url, body, [&](const std::string& b) { heard = "ok:" + b; },
                                                  [&](const std::string& e) { heard = "error:" + e; });
         game().step(2);
         return heard;
@@ -55,6 +55,15 @@ TEST_F(ToolRequestTest, OnlyA200WithABodyIsASuccess) {
     EXPECT_EQ(transport->sent.back().contentType, "application/x-www-form-urlencoded");
     Post("https://x/postLittleGameData");
     EXPECT_EQ(transport->sent.back().contentType, "application/octet-stream");
+}
+
+// An order query's body carries its signature: the log names the address, not the body.
+TEST_F(ToolRequestTest, TheBodyIsSentButNeverLogged) {
+    transport->answer = {TZ::HttpResult::Kind::Response, 200, "body", ""};
+    Post("https://x/order", "value=c2lnbmVkOnNlY3JldA==");
+    EXPECT_EQ(transport->sent.back().body, "value=c2lnbmVkOnNlY3JldA==");
+    EXPECT_TRUE(SdkLogged("https://x/order"));
+    EXPECT_FALSE(SdkLogged("c2lnbmVkOnNlY3JldA"));
 }
 
 // A platform whose stream step answers on its next frame with what it was given.
