@@ -4,8 +4,8 @@
 
 #include "framework/events/EventCenter.h"
 #include "framework/launch/GameLanuch.h"
-#include "framework/save/GameData.h"
 #include "framework/save/LocalDataManager.h"
+#include "framework/save/TZ_GameData.h"
 #include "framework/tables/TableManager.h"
 #include "framework/tables/TableTools.h"
 #include "framework/utils/Saturating.h"

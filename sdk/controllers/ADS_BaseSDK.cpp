@@ -1,7 +1,7 @@
 #include "sdk/controllers/ADS_BaseSDK.h"
 
 #include "framework/language/CommonData.h"
-#include "framework/save/GameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "framework/utils/Saturating.h"
 #include "sdk/analytics/SDKID.h"
 #include "sdk/controllers/AdsController.h"

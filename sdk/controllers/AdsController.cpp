@@ -1,6 +1,6 @@
 #include "sdk/controllers/AdsController.h"
 
-#include "framework/save/GameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/Saturating.h"
 #include "platform/engine/Log.h"

@@ -1,7 +1,7 @@
 #include "sdk/facade/HexloSDKControl.h"
 
 #include "framework/panels/ToastType.h"
-#include "framework/save/GameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/Timer.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/save/GameData.h"
 #include "framework/save/TZGameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/GameHarness.h"

@@ -2,7 +2,7 @@
 // delivered on the launcher's frame, and the bookkeeping kept in step.
 #include <gtest/gtest.h>
 
-#include "framework/save/GameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "game/dress/GameData.h"
 #include "game/meta/ShopData.h"
 #include "sdk/controllers/AdsController.h"

@@ -8,7 +8,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/language/CommonData.h"
 #include "framework/panels/PanelController.h"
-#include "framework/save/GameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "game/dress/DressData.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/InterADPanel.h"

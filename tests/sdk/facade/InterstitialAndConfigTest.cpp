@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/save/GameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "platform/host/SimAdNetwork.h"
 #include "sdk/facade/HexloData.h"
 #include "tests/sdk/SdkFixture.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/save/GameData.h"
+#include "framework/save/TZ_GameData.h"
 #include "platform/host/HostClassNames.h"
 #include "tests/sdk/SdkFixture.h"
 

@@ -1,6 +1,6 @@
 #include "framework/panels/PanelController.h"
-#include "framework/save/GameData.h"
 #include "framework/save/LocalDataManager.h"
+#include "framework/save/TZ_GameData.h"
 #include "sdk/controllers/AdsController.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/testads/ADS_TestSDK.h"
