@@ -291,13 +291,14 @@ struct Owned {
     int signDays = 0;     // sign-in days claimed
     int dailyGold = 500;  // the daily gold offer's next amount
     int goldDressTaken = 0;
+    int freeGoldClaims = 0;  // free gold taken today
     bool operator==(const Owned&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Owned& o) {
     return out << "gold " << o.gold << ", hearts " << o.hearts << ", contests " << o.contests << ", stages " << o.stages
                << ", wheel spins " << o.wheelSpins << ", sign-in days " << o.signDays << ", daily gold " << o.dailyGold
-               << ", dress-with-gold taken " << o.goldDressTaken;
+               << ", dress-with-gold taken " << o.goldDressTaken << ", free gold claims " << o.freeGoldClaims;
 }
 
 Owned ReadOwned(const fs::path& dir) {
@@ -310,6 +311,7 @@ Owned ReadOwned(const fs::path& dir) {
     number("Orvik_GoldNum", o.gold);
     number("Orvik_HeartNum", o.hearts);
     number("Orvik_DailyGoldNum", o.dailyGold);
+    number("Orvik_FreeAddNum", o.freeGoldClaims);
     if (value("Orvik_DressGoldNum").is_number()) o.goldDressTaken = value("Orvik_DressGoldNum").get<int>() == 0;
     if (auto main = value("Orvik_OrvikMainData"); main.is_object() && main.contains("sessionNum")) o.contests = main["sessionNum"].get<int>();
     if (auto stages = value("Orvik_UnlockGrowthData"); stages.is_array()) o.stages = static_cast<int>(stages.size());
@@ -356,8 +358,6 @@ void StartAgain(const fs::path& data, const fs::path& work, const std::map<std::
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(work / "stderr.txt");
 }
 
-const std::string kEndPanel = "CanvasRoot/Canvas/PKEndPanel/bg/GoldBan/";
-const std::string kShopDaily = "CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/";
 
 // One kind of claim: where on the road it is made, the taps that make it,
 // and what it adds to the save (gold -1: some gold, the amount being drawn).
@@ -382,6 +382,9 @@ const KillPoint kKillPoints[] = {
      {500, 0, 0, 0, 0, 0, 0, 1}},
     {"daily gold", "08j-shop.png", "tap CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/GoldBan/VideoBtn\nwait 0.3\n",
      {500, 0, 0, 0, 0, 0, 50, 0}},
+    // The free gold opens three minutes after the start.
+    {"free gold", "08j-shop.png", "wait 120\ntap CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/FreeGoldBan/VideoBtn\n",
+     {150, 0, 0, 0, 0, 0, 0, 0, 1}},
     {"wheel spin, mid-turn", "08d-wheel.png", "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 0.3\n", {-1, 0, 0, 0, 1, 0, 0, 0}},
     {"sign-in day by video", "08s-sign-reward.png",
      "tap CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn\nwait 1\ntap CanvasRoot/CanvasWindows/SginPanel/Bg/ReceiveBtn\nwait 0.3\n",
@@ -407,16 +410,22 @@ TEST_P(KillAfterClaim, TheClaimAndItsRewardAreOwnedExactlyOnce) {
     const Owned killed = ReadOwned(claimed.path());
     Owned expected = start;
     expected.hearts = killed.hearts;
-    if (point.adds.hearts >= 0) expected.hearts = start.hearts + point.adds.hearts;
-    else EXPECT_TRUE(killed.hearts == start.hearts || killed.hearts == start.hearts + 100) << killed;  // 100 a won first contest
+    if (point.adds.hearts >= 0) {
+        expected.hearts = start.hearts + point.adds.hearts;
+    } else {
+        EXPECT_TRUE(killed.hearts == start.hearts || killed.hearts == start.hearts + 100) << killed;  // 100 a won first contest
+    }
     expected.gold = point.adds.gold >= 0 ? start.gold + point.adds.gold : killed.gold;
-    if (point.adds.gold < 0) EXPECT_GT(killed.gold, start.gold) << "the claim's gold is lost";
+    if (point.adds.gold < 0) {
+        EXPECT_GT(killed.gold, start.gold) << "the claim's gold is lost";
+    }
     expected.contests += point.adds.contests;
     expected.stages += point.adds.stages;
     expected.wheelSpins += point.adds.wheelSpins;
     expected.signDays += point.adds.signDays;
     expected.dailyGold += point.adds.dailyGold;
     expected.goldDressTaken += point.adds.goldDressTaken;
+    expected.freeGoldClaims += point.adds.freeGoldClaims;
     EXPECT_EQ(killed, expected) << "before the claim: " << start;
 
     StartAgain(claimed.path(), work.path());
