@@ -528,4 +528,39 @@ INSTANTIATE_TEST_SUITE_P(KillRestartTest, KillWithClockMoved, testing::ValuesIn(
                              return name;
                          });
 
+// The wheel's fifth spin gives pet 2, whose reward is a dress: killed while
+// the pet's card is up, before either pop-up is confirmed, the pet and its
+// dress are both kept, and a start again keeps them once.
+TEST(KillRestartTest, APetWonIsKeptWithItsRewardWhenKilledBeforeItsPopUps) {
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    testing_support::TempDir data, work;
+    PlayAndKill(data.path(), work.path(), RoadTo("08d-wheel.png", ""), "08d-wheel.png");
+    // As four earlier spins and a dress-end ticket would have left the wheel.
+    const fs::path file = data.path() / "GlobleData" / "GlobleData.es3";
+    auto doc = nlohmann::json::parse(ReadAll(file), nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    doc["Orvik_LuckyWheelData"] = {{"t", "record"},
+                                   {"v", {{"Ticket", 1}, {"AdTicks", 0}, {"AdTimes", 0}, {"GoldTimes", 4}, {"TotalTimes", 4}}}};
+    ASSERT_TRUE(engine::AtomicFile::Write(file, doc.dump()));
+
+    const std::string spin =
+        "wait 0.5\ntap CanvasRoot/Canvas/StartPanel/bg\nwait 3\ntap CanvasRoot/Canvas/Main/middle/WheelBtn\nwait 1\n"
+        "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/NormalBtn\nwait 5.5\nscreenshot pet-card.png\nwait 60\n";
+    PlayAndKill(data.path(), work.path(), spin, "pet-card.png");
+    auto owned = [&] {
+        auto saved = nlohmann::json::parse(ReadAll(file), nullptr, false);
+        int pets = 0, dress = 0;
+        for (const auto& pet : saved["Orvik_PetList"]["v"])
+            if (pet.is_object() && pet.value("PetId", 0) == 2) ++pets;
+        for (const auto& entry : saved["Orvik_UnLockDressData"]["v"])
+            for (const auto& id : entry[1])
+                if (id == 71000604) ++dress;
+        return std::pair{pets, dress};
+    };
+    EXPECT_EQ(owned(), (std::pair{1, 1}));
+    StartAgain(data.path(), work.path());
+    ExpectFilesSound(data.path(), "the pet won, then started again");
+    EXPECT_EQ(owned(), (std::pair{1, 1}));
+}
+
 }  // namespace
