@@ -541,6 +541,11 @@ TEST(KillRestartTest, APetWonIsKeptWithItsRewardWhenKilledBeforeItsPopUps) {
     ASSERT_TRUE(doc.is_object());
     doc["Orvik_LuckyWheelData"] = {{"t", "record"},
                                    {"v", {{"Ticket", 1}, {"AdTicks", 0}, {"AdTimes", 0}, {"GoldTimes", 4}, {"TotalTimes", 4}}}};
+    // The road's clothes bundle holds the pet's dress: here it is not owned yet.
+    for (auto& entry : doc["Orvik_UnLockDressData"]["v"]) {
+        auto& ids = entry[1];
+        ids.erase(std::remove(ids.begin(), ids.end(), nlohmann::json(71000604)), ids.end());
+    }
     ASSERT_TRUE(engine::AtomicFile::Write(file, doc.dump()));
 
     const std::string spin =
