@@ -81,7 +81,7 @@ void PKEndPanel::Inited() {
     HeartTxt = ViewParts::At<engine::Text>(view, "bg/Progress/heartBtn/Text");
 
     // 1. The gold a reward pop-up pays lands here too.
-    TZ::EventCenter::AddListener(EventType::PKReceiveGold, this, &PKEndPanel::GoldAnimation);
+    TZ::EventCenter::AddListener(EventType::PKReceiveGold, this, &PKEndPanel::RollQueuedGold);
     // Gold paid on top of this screen (a growth reward) shows at once.
     TZ::EventCenter::AddListener(EventType::UpdateGoldText, this, &PKEndPanel::ShowOwnedGold);
     CurrencyData& currency = CurrencyData::Instance();
@@ -246,10 +246,19 @@ void PKEndPanel::PayReward() {
     paid = true;
     PKViews::SetGrey(goldBtn.get(), true);
     PKViews::SetGrey(noBtn.get(), true);
+    GoldAnimation();
+}
+
+void PKEndPanel::GoldAnimation() {
+    const bool win = PKData::Instance().isPlayerWin;
+    engine::Node* view = panelTransform.get();
+    engine::Node* from = view ? view->Find("bg/GoldBan") : nullptr;
+    if (from && playerGoldIcon) GardenTools::Instance().PlayCurrcyEffect(playerGoldIcon.get(), from->position(), 0, win);
     // A gold pet shows its gift while the gold rolls.
     if (PetItem && PKPet::CurrentGift() == PetGiftType::PKAddGold) PetItem->TriggerGift();
     engine::Ref<PKEndPanel> self(this);
-    RollGold(goldBefore_, SaturatingMul(goldNum, goldflag), [self] {
+    GardenTools::Instance().PlayTextRoll(playerGoldText.get(), CurrencyData::CutPieces(SaturatingMul(goldNum, goldflag), win),
+                                         kRollStep, goldBefore_, [self] {
         auto* panel = self.get();
         if (!panel || panel->rolledUp_) return;
         panel->rolledUp_ = true;
@@ -258,20 +267,13 @@ void PKEndPanel::PayReward() {
     });
 }
 
-void PKEndPanel::RollGold(int from, int amount, std::function<void()> done) {
-    const bool win = PKData::Instance().isPlayerWin;
-    engine::Node* view = panelTransform.get();
-    engine::Node* source = view ? view->Find("bg/GoldBan") : nullptr;
-    if (source && playerGoldIcon) GardenTools::Instance().PlayCurrcyEffect(playerGoldIcon.get(), source->position(), 0, win);
-    GardenTools::Instance().PlayTextRoll(playerGoldText.get(), CurrencyData::CutPieces(amount, win), kRollStep, from,
-                                         std::move(done));
-}
-
-void PKEndPanel::GoldAnimation() {
-    // A reward pop-up queued contest gold: roll it up, then commit it.
+void PKEndPanel::RollQueuedGold() {
+    // Contest gold a reward pop-up queued: owned first, then rolled up.
     CurrencyData& currency = CurrencyData::Instance();
-    GardenTools::Instance().PlayTextRoll(playerGoldText.get(), currency.addGoldList, kRollStep, currency.goldNum,
-                                         [] { CurrencyData::Instance().UpdateCurrencyForAni(); });
+    const int from = currency.goldNum;
+    const std::vector<int> pieces = currency.addGoldList;
+    currency.UpdateCurrencyForAni();
+    GardenTools::Instance().PlayTextRoll(playerGoldText.get(), pieces, kRollStep, from);
 }
 
 // The gold pet's share rolls after the contest gold, multiplied alike.
@@ -332,7 +334,7 @@ void PKEndPanel::Teardown() {
     PKData& pk = PKData::Instance();
     pk.CleanPKData();
     pk.StopPKTimeUp();
-    TZ::EventCenter::RemoveListener(EventType::PKReceiveGold, this, &PKEndPanel::GoldAnimation);
+    TZ::EventCenter::RemoveListener(EventType::PKReceiveGold, this, &PKEndPanel::RollQueuedGold);
     TZ::EventCenter::RemoveListener(EventType::UpdateGoldText, this, &PKEndPanel::ShowOwnedGold);
     if (PetItem) PetItem->OnDestroy();
     PetItem.reset();

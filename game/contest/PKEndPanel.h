@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "framework/panels/PanelBase.h"
@@ -73,8 +72,10 @@ public:
     void NoHandle();
     void AgainHandle();
     void ReturnHandle();
-    // Rolls up and commits contest gold that a reward pop-up queued.
+    // Rolls the gold display up to the contest gold paid.
     void GoldAnimation();
+    // Commits and rolls up contest gold that a reward pop-up queued.
+    void RollQueuedGold();
     // The player's gold display shows the gold owned (not during a roll).
     void ShowOwnedGold();
 
@@ -87,7 +88,6 @@ private:
     void PayMultiplied();
     int PetGoldGift() const;  // the pet's gold at multiplier 1; 0 without a gold pet
     void PayReward();
-    void RollGold(int from, int amount, std::function<void()> done);
     void PetGold();
     void PayHearts();
     void SetupSuitProgress();

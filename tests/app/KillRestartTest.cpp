@@ -291,13 +291,14 @@ struct Owned {
     int signDays = 0;     // sign-in days claimed
     int dailyGold = 500;  // the daily gold offer's next amount
     int goldDressTaken = 0;
+    int freeGoldClaims = 0;  // free gold taken today
     bool operator==(const Owned&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Owned& o) {
     return out << "gold " << o.gold << ", hearts " << o.hearts << ", contests " << o.contests << ", stages " << o.stages
                << ", wheel spins " << o.wheelSpins << ", sign-in days " << o.signDays << ", daily gold " << o.dailyGold
-               << ", dress-with-gold taken " << o.goldDressTaken;
+               << ", dress-with-gold taken " << o.goldDressTaken << ", free gold claims " << o.freeGoldClaims;
 }
 
 Owned ReadOwned(const fs::path& dir) {
@@ -310,6 +311,7 @@ Owned ReadOwned(const fs::path& dir) {
     number("Orvik_GoldNum", o.gold);
     number("Orvik_HeartNum", o.hearts);
     number("Orvik_DailyGoldNum", o.dailyGold);
+    number("Orvik_FreeAddNum", o.freeGoldClaims);
     if (value("Orvik_DressGoldNum").is_number()) o.goldDressTaken = value("Orvik_DressGoldNum").get<int>() == 0;
     if (auto main = value("Orvik_OrvikMainData"); main.is_object() && main.contains("sessionNum")) o.contests = main["sessionNum"].get<int>();
     if (auto stages = value("Orvik_UnlockGrowthData"); stages.is_array()) o.stages = static_cast<int>(stages.size());
@@ -356,8 +358,6 @@ void StartAgain(const fs::path& data, const fs::path& work, const std::map<std::
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(work / "stderr.txt");
 }
 
-const std::string kEndPanel = "CanvasRoot/Canvas/PKEndPanel/bg/GoldBan/";
-const std::string kShopDaily = "CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/";
 
 // One kind of claim: where on the road it is made, the taps that make it,
 // and what it adds to the save (gold -1: some gold, the amount being drawn).
@@ -382,6 +382,9 @@ const KillPoint kKillPoints[] = {
      {500, 0, 0, 0, 0, 0, 0, 1}},
     {"daily gold", "08j-shop.png", "tap CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/GoldBan/VideoBtn\nwait 0.3\n",
      {500, 0, 0, 0, 0, 0, 50, 0}},
+    // The free gold opens three minutes after the start.
+    {"free gold", "08j-shop.png", "wait 120\ntap CanvasRoot/CanvasWindows/ShopPanel/bg/DailyPanel/FreeGoldBan/VideoBtn\n",
+     {150, 0, 0, 0, 0, 0, 0, 0, 1}},
     {"wheel spin, mid-turn", "08d-wheel.png", "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/ADBtn\nwait 0.3\n", {-1, 0, 0, 0, 1, 0, 0, 0}},
     {"sign-in day by video", "08s-sign-reward.png",
      "tap CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn\nwait 1\ntap CanvasRoot/CanvasWindows/SginPanel/Bg/ReceiveBtn\nwait 0.3\n",
@@ -407,16 +410,22 @@ TEST_P(KillAfterClaim, TheClaimAndItsRewardAreOwnedExactlyOnce) {
     const Owned killed = ReadOwned(claimed.path());
     Owned expected = start;
     expected.hearts = killed.hearts;
-    if (point.adds.hearts >= 0) expected.hearts = start.hearts + point.adds.hearts;
-    else EXPECT_TRUE(killed.hearts == start.hearts || killed.hearts == start.hearts + 100) << killed;  // 100 a won first contest
+    if (point.adds.hearts >= 0) {
+        expected.hearts = start.hearts + point.adds.hearts;
+    } else {
+        EXPECT_TRUE(killed.hearts == start.hearts || killed.hearts == start.hearts + 100) << killed;  // 100 a won first contest
+    }
     expected.gold = point.adds.gold >= 0 ? start.gold + point.adds.gold : killed.gold;
-    if (point.adds.gold < 0) EXPECT_GT(killed.gold, start.gold) << "the claim's gold is lost";
+    if (point.adds.gold < 0) {
+        EXPECT_GT(killed.gold, start.gold) << "the claim's gold is lost";
+    }
     expected.contests += point.adds.contests;
     expected.stages += point.adds.stages;
     expected.wheelSpins += point.adds.wheelSpins;
     expected.signDays += point.adds.signDays;
     expected.dailyGold += point.adds.dailyGold;
     expected.goldDressTaken += point.adds.goldDressTaken;
+    expected.freeGoldClaims += point.adds.freeGoldClaims;
     EXPECT_EQ(killed, expected) << "before the claim: " << start;
 
     StartAgain(claimed.path(), work.path());
@@ -518,5 +527,45 @@ INSTANTIATE_TEST_SUITE_P(KillRestartTest, KillWithClockMoved, testing::ValuesIn(
                                  if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
                              return name;
                          });
+
+// The wheel's fifth spin gives pet 2, whose reward is a dress: killed while
+// the pet's card is up, before either pop-up is confirmed, the pet and its
+// dress are both kept, and a start again keeps them once.
+TEST(KillRestartTest, APetWonIsKeptWithItsRewardWhenKilledBeforeItsPopUps) {
+    ASSERT_TRUE(fs::exists(kGame)) << kGame;
+    testing_support::TempDir data, work;
+    PlayAndKill(data.path(), work.path(), RoadTo("08d-wheel.png", ""), "08d-wheel.png");
+    // As four earlier spins and a dress-end ticket would have left the wheel.
+    const fs::path file = data.path() / "GlobleData" / "GlobleData.es3";
+    auto doc = nlohmann::json::parse(ReadAll(file), nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    doc["Orvik_LuckyWheelData"] = {{"t", "record"},
+                                   {"v", {{"Ticket", 1}, {"AdTicks", 0}, {"AdTimes", 0}, {"GoldTimes", 4}, {"TotalTimes", 4}}}};
+    // The road's clothes bundle holds the pet's dress: here it is not owned yet.
+    for (auto& entry : doc["Orvik_UnLockDressData"]["v"]) {
+        auto& ids = entry[1];
+        ids.erase(std::remove(ids.begin(), ids.end(), nlohmann::json(71000604)), ids.end());
+    }
+    ASSERT_TRUE(engine::AtomicFile::Write(file, doc.dump()));
+
+    const std::string spin =
+        "wait 0.5\ntap CanvasRoot/Canvas/StartPanel/bg\nwait 3\ntap CanvasRoot/Canvas/Main/middle/WheelBtn\nwait 1\n"
+        "tap CanvasRoot/CanvasWindows/LuckyWheelPanel/bg/NormalBtn\nwait 5.5\nscreenshot pet-card.png\nwait 60\n";
+    PlayAndKill(data.path(), work.path(), spin, "pet-card.png");
+    auto owned = [&] {
+        auto saved = nlohmann::json::parse(ReadAll(file), nullptr, false);
+        int pets = 0, dress = 0;
+        for (const auto& pet : saved["Orvik_PetList"]["v"])
+            if (pet.is_object() && pet.value("PetId", 0) == 2) ++pets;
+        for (const auto& entry : saved["Orvik_UnLockDressData"]["v"])
+            for (const auto& id : entry[1])
+                if (id == 71000604) ++dress;
+        return std::pair{pets, dress};
+    };
+    EXPECT_EQ(owned(), (std::pair{1, 1}));
+    StartAgain(data.path(), work.path());
+    ExpectFilesSound(data.path(), "the pet won, then started again");
+    EXPECT_EQ(owned(), (std::pair{1, 1}));
+}
 
 }  // namespace

@@ -344,7 +344,9 @@ TEST_F(LuckyWheelTest, VideoSpinsStartOverOnAnotherCalendarDayAndNeverWithinTheD
         // Within the day after a clock set back, the third spin's wait shows instead.
         const bool waiting = c.adTimes == 2 && c.move < 0;
         EXPECT_EQ(game->find(std::string(kBg) + "ADBtn/time")->activeSelf(), waiting);
-        if (!waiting) EXPECT_EQ(TextOf(std::string(kBg) + "ADBtn/ad/times"), std::to_string(c.adTimes) + "/4");
+        if (!waiting) {
+            EXPECT_EQ(TextOf(std::string(kBg) + "ADBtn/ad/times"), std::to_string(c.adTimes) + "/4");
+        }
         EXPECT_EQ(TZ::LocalDataManager::Instance().ReadGlobleData<LuckyWheelData>("Orvik_LuckyWheelData", {}).AdTimes, c.adTimes);
     }
 }

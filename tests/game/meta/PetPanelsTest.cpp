@@ -95,7 +95,9 @@ TEST_F(PetPanels, APetsRewardIsStoredWithThePetAndItsPopUpsOnlyShowIt) {
         Receive(c.petId);
         const savefile::SaveFile stored(game->dataDir() / "GlobleData" / "GlobleData.es3");
         EXPECT_EQ(stored.Read<int>("Orvik_GoldNum", 800), before + c.gold);
-        if (c.dress) EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(c.dress));
+        if (c.dress) {
+            EXPECT_TRUE(DressData::GetInstance().GetDressForUnlock(c.dress));
+        }
         ConfirmBoth();
         ASSERT_TRUE(IsOpen("RewardPanel"));
         game->tap("CanvasRoot/CanvasWindows/RewardPanel/bg/yesBtn");

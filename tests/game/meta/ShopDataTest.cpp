@@ -193,7 +193,9 @@ TEST_F(ShopDataTest, ADailyDressOwnedBeforeItsClaimGivesWayToAnUnownedOne) {
     for (int id : {shop().dailyDressID, shop().dailyGoldDressID}) {
         EXPECT_NE(id, drawn);
         EXPECT_NE(id, goldDrawn);
-        if (id != 0) EXPECT_FALSE(dress.GetDressForUnlock(id)) << id;
+        if (id != 0) {
+            EXPECT_FALSE(dress.GetDressForUnlock(id)) << id;
+        }
     }
     EXPECT_NE(shop().dailyDressID, shop().dailyGoldDressID);
     EXPECT_EQ(save().ReadGlobleData("Orvik_DailyDressNum", -1), shop().dailyDressID);
