@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/language/CommonData.h"
 #include "framework/panels/PanelController.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/contest/PKData.h"
@@ -126,6 +127,25 @@ TEST_F(ContestRoadTest, TheStripStopsOnTheContestSceneAndStartCoversTheDressingF
     h.advance(0.2);
     EXPECT_FALSE(IsOpen("PKLoadingPanel"));
     EXPECT_TRUE(IsOpen("DressPanel"));
+}
+
+// The player's default name reads in the chosen language on every contest
+// screen that shows it, as on the profile.
+TEST_F(ContestRoadTest, ThePlayersDefaultNameIsInThePlayersLanguageOnTheContestScreens) {
+    BootContest();
+    ASSERT_TRUE(TZ::CommonData::Instance().SetLanguageName("language_Russian"));
+    game->advance(0.5);
+    TZ::PanelController::Instance().Open("ThemePanel");
+    game->advance(6);
+    EXPECT_EQ(TextAt(std::string(kTheme) + "bg/top/roleBan/nameBan/Text"), "Игрок");
+    game->tap(std::string(kTheme) + "bg/down/startBtn");
+    game->step();
+    EXPECT_EQ(TextAt("CanvasRoot/CanvasWindows/PKLoadingPanel/bg/PlayerHeadBan/Text"), "Игрок");
+    game->advance(3.6);
+    FinishDressing();
+    game->advance(4.1);
+    ASSERT_TRUE(IsOpen("PKScorePanel"));
+    EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/nameBan/Text"), "Игрок");
 }
 
 TEST_F(ContestRoadTest, AgainOnTheThemeScreenSpinsToTheNextSceneOfTheSequence) {

@@ -229,7 +229,9 @@ TEST_F(DressPanelTest, HeadCategoriesZoomInOnceAndBodyCategoriesZoomOutOnce) {
         float scale;
         bool blocks;  // the zoom tween runs behind the input blocker
     };
-    const Step steps[] = {{2, 1.6f, true}, {3, 1.6f, false}, {4, 0.75f, true}, {8, 0.75f, false}};
+    // Tops (5) show the whole body: zoomed on the face the top would sit
+    // behind the tab strip.
+    const Step steps[] = {{2, 1.6f, true}, {3, 1.6f, false}, {5, 0.75f, true}, {2, 1.6f, true}, {4, 0.75f, true}, {8, 0.75f, false}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tab);
         game->tap(Tab(s.tab));
