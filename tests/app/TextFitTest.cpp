@@ -1,0 +1,249 @@
+// Every label of the shipped screens, in each of the fourteen languages, as
+// the window's fonts draw it: it must fit its place, and on a button or pill
+// keep clear of the rounded ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ui/RichText.h"
+#include "platform/engine/ui/TextLayout.h"
+#include "platform/render/TtfTextBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kResources = fs::path(QUEN_CONTENT_DIR) / "Resources";
+
+const std::vector<std::string> kLanguages = {"English", "Portuguese", "Spanish", "Indonesia", "Viet",
+                                             "Thai",    "Japanese",   "Arab",    "Russian",   "German",
+                                             "French",  "Korean",     "Chinese", "ChineseTraditional"};
+
+using Texts = std::map<int, std::string>;
+
+Texts LoadTexts(const std::string& language) {
+    Texts texts;
+    std::ifstream in(kResources / "Table" / ("language_" + language + ".txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] != '{') continue;
+        const json row = json::parse(line);
+        texts[row["ID"].get<int>()] = row["text"].get<std::string>();
+    }
+    return texts;
+}
+
+struct Box {
+    float w = 100, h = 100;
+};
+
+// A node's size from its rect inside a parent of `parent` size.
+Box SizeIn(const json& node, const Box& parent) {
+    const json rect = node.value("rect", json::object());
+    float minX = 0.5f, minY = 0.5f, maxX = 0.5f, maxY = 0.5f, sx = 100, sy = 100;
+    if (rect.value("stretch", false)) minX = minY = 0, maxX = maxY = 1, sx = sy = 0;
+    if (rect.contains("anchor")) minX = maxX = rect["anchor"][0], minY = maxY = rect["anchor"][1];
+    if (rect.contains("anchorMin")) minX = rect["anchorMin"][0], minY = rect["anchorMin"][1];
+    if (rect.contains("anchorMax")) maxX = rect["anchorMax"][0], maxY = rect["anchorMax"][1];
+    if (rect.contains("size")) sx = rect["size"][0], sy = rect["size"][1];
+    return {parent.w * (maxX - minX) + sx, parent.h * (maxY - minY) + sy};
+}
+
+const json* ComponentOf(const json& node, const std::string& type) {
+    const auto list = node.find("components");
+    if (list == node.end()) return nullptr;
+    for (const json& c : *list)
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+// One label as a template lays it out: its box, its font size, and whether
+// it fills a button or pill whose rounded ends it must keep clear of.
+struct Label {
+    std::string where;
+    Box box;
+    int fontSize = 40;
+    float endClearance = 0;
+    bool wraps = true;
+    std::optional<int> langId;
+    // Left-aligned on a pill: how far the text starts from the pill's left
+    // end, and how far it should.
+    float leftGap = 0, leftGapWanted = 0;
+};
+
+// Pictures with rounded ends that labels sit on.
+bool IsPill(const json& node) {
+    const json* image = ComponentOf(node, "Image");
+    if (!image) return false;
+    const std::string sprite = image->value("sprite", "");
+    return sprite.find("button") != std::string::npos || sprite.find("pill") != std::string::npos ||
+           sprite.find("shop_tab") != std::string::npos || sprite.find("name_ban") != std::string::npos;
+}
+
+void Collect(const json& node, const Box& parentBox, const json* parent, const std::string& path,
+             std::map<std::string, Label>& out) {
+    const Box box = SizeIn(node, parentBox);
+    const json* text = ComponentOf(node, "LanguageText");
+    if (!text) text = ComponentOf(node, "Text");
+    if (text) {
+        Label label;
+        label.where = path;
+        label.box = box;
+        label.fontSize = text->value("fontSize", 40);
+        label.wraps = text->value("horizontalOverflow", "Wrap") == "Wrap";
+        if (text->contains("langId")) label.langId = (*text)["langId"].get<int>();
+        // A label as wide as its pill would touch the rounded ends.
+        if (parent && IsPill(*parent) && box.w >= parentBox.w - 1) label.endClearance = parentBox.h * 0.3f;
+        const std::string alignment = text->value("alignment", "UpperLeft");
+        if (parent && IsPill(*parent) && box.w < parentBox.w - 1 && alignment.find("Left") != std::string::npos) {
+            const json rect = node.value("rect", json::object());
+            const float x = rect.contains("pos") ? rect["pos"][0].get<float>() : 0;
+            label.leftGap = (x - box.w / 2) + parentBox.w / 2;
+            label.leftGapWanted = parentBox.h * 0.3f;
+        }
+        out[path] = label;
+    }
+    if (const auto children = node.find("children"); children != node.end())
+        for (const json& child : *children)
+            Collect(child, box, &node, path + "/" + child.value("name", ""), out);
+}
+
+std::map<std::string, Label> LabelsOf(const std::string& templatePath, Box screen = {1080, 1920}) {
+    std::ifstream in(kResources / templatePath);
+    const json root = json::parse(in);
+    std::map<std::string, Label> labels;
+    Collect(root, screen, nullptr, root.value("name", ""), labels);
+    return labels;
+}
+
+class TextFitTest : public ::testing::Test {
+protected:
+    render::TtfTextBackend fonts;
+    std::map<std::string, Texts> texts;
+
+    TextFitTest() {
+        for (const std::string& language : kLanguages) texts[language] = LoadTexts(language);
+    }
+
+    // Empty when `shown` fits `label`, else what overflows.
+    std::string Overflow(const Label& label, const std::string& shown) {
+        if (label.leftGap < label.leftGapWanted)
+            return label.where + ": starts " + std::to_string(label.leftGap) + " from its pill's end";
+        const float width = label.box.w - 2 * label.endClearance;
+        const auto runs = engine::ParseRichText(shown, true);
+        const engine::TextLayout one = engine::TextLayout::Build(runs, label.fontSize, 0, 1, fonts);
+        if (one.width <= width) return "";
+        const float lineHeight = fonts.LineHeight(label.fontSize);
+        if (label.wraps && label.box.h >= 2 * lineHeight) {
+            const engine::TextLayout wrapped = engine::TextLayout::Build(runs, label.fontSize, width, 1, fonts);
+            bool wordBroken = false;
+            for (const auto& line : wrapped.lines) wordBroken = wordBroken || line.width > width + 0.5f;
+            if (!wordBroken && wrapped.height <= label.box.h + 2) return "";
+        }
+        std::ostringstream why;
+        why << label.where << ": \"" << shown << "\" needs " << one.width << " of " << width;
+        return why.str();
+    }
+};
+
+TEST_F(TextFitTest, EveryLanguageTextOfEveryTemplateFitsInEveryLanguage) {
+    ASSERT_TRUE(fonts.hasFonts());
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string relative = fs::relative(entry.path(), kResources).string();
+        if (relative.rfind("Scenes", 0) == 0 || relative.find("Samples") != std::string::npos) continue;
+        for (const auto& [path, label] : LabelsOf(relative)) {
+            if (!label.langId) continue;
+            for (const std::string& language : kLanguages) {
+                const auto it = texts[language].find(*label.langId);
+                ASSERT_NE(it, texts[language].end()) << relative << " " << path;
+                EXPECT_EQ(Overflow(label, it->second), "") << relative << " in " << language;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 14 * 20);
+}
+
+// Labels the screens fill in themselves, with the longest value they show.
+TEST_F(TextFitTest, LabelsTheScreensWriteFitInEveryLanguage) {
+    ASSERT_TRUE(fonts.hasFonts());
+    struct Case {
+        const char* templatePath;
+        const char* node;
+        int langId;
+        const char* value;  // replaces "{0}", or follows the label colon when `colon`
+        bool colon = false;
+    };
+    const Case cases[] = {
+        {"Prefabs/PK/ThemePanel.json", "ThemePanel/bg/down/startBtn/Text", 10123, ""},
+        {"Prefabs/PK/ThemePanel.json", "ThemePanel/bg/down/againBtn/Text", 14046, ""},
+        {"Prefabs/PK/ThemePanel.json", "ThemePanel/bg/top/roleBan/nameBan/Text", 10008, ""},
+        {"Prefabs/PK/PKEndPanel.json", "PKEndPanel/bg/Progress/ReturnBtn/Text", 13003, ""},
+        {"Prefabs/PK/PKEndPanel.json", "PKEndPanel/bg/Progress/AgainBtn/Text", 13004, ""},
+        {"Prefabs/PK/PKEndPanel.json", "PKEndPanel/bg/GoldBan/goldBtn/gold/Text", 10046, "1250"},
+        {"Prefabs/PK/PKEndPanel.json", "PKEndPanel/bg/winBan/title/Text", 10044, ""},
+        {"Prefabs/PK/PKEndPanel.json", "PKEndPanel/bg/loseBan/title/Text", 10045, ""},
+        {"Prefabs/PK/PKWaitPanel.json", "PKWaitPanel/bg/TimeBan/title/Text", 10042, ""},
+        {"Prefabs/PK/PKWaitPanel.json", "PKWaitPanel/bg/TimeBan/TextBan/Text", 10043, ""},
+        {"Prefabs/PK/PKScorePanel.json", "PKScorePanel/bg/PlayerBan/nameBan/Text", 10008, ""},
+        {"Prefabs/PK/PKLoadingPanel.json", "PKLoadingPanel/bg/PlayerHeadBan/Text", 10008, ""},
+        {"Prefabs/Main/SetPanel.json", "SetPanel/bg/title/Text", 10014, ""},
+        {"Prefabs/Main/SetPanel.json", "SetPanel/bg/musicBtn/Text", 10152, ""},
+        {"Prefabs/Main/SetPanel.json", "SetPanel/bg/effectBtn/Text", 10151, ""},
+        {"Prefabs/Main/HeadPanel.json", "HeadPanel/bg/title/Text", 10007, ""},
+        {"Prefabs/Main/HeadPanel.json", "HeadPanel/bg/TextBan/bg/HeadBan/roleName/Text", 10008, ""},
+        {"Prefabs/Main/HeadPanel.json", "HeadPanel/bg/TextBan/bg/heartText", 10009, "99999", true},
+        {"Prefabs/Main/HeadPanel.json", "HeadPanel/bg/TextBan/bg/winBan1/allText", 10010, "9999", true},
+        {"Prefabs/Main/HeadPanel.json", "HeadPanel/bg/TextBan/bg/winBan1/sessionText", 10011, "9999", true},
+        {"Prefabs/Main/HeadPanel.json", "HeadPanel/bg/TextBan/bg/winBan2/allText", 10012, "100%", true},
+        {"Prefabs/Main/HeadPanel.json", "HeadPanel/bg/TextBan/bg/winBan2/hignText", 10013, "9999", true},
+        {"Prefabs/Main/ChooseHeadPanel.json", "ChooseHeadPanel/bg/title/Text", 10016, ""},
+        {"Prefabs/Main/Item/GrowthItem.json", "GrowthItem/revice/Text", 10112, ""},
+        {"Prefabs/Main/Item/GrowthItem.json", "GrowthItem/revice/ban/Text", 10116, ""},
+        {"Prefabs/Main/GrowthRewardPanel.json", "GrowthRewardPanel/bg/dressPanel/yesBtn/Text", 10112, ""},
+        {"Prefabs/Main/GrowthRewardPanel.json", "GrowthRewardPanel/bg/dressPanel/GrowthBtnGroup/ReceiveBtn/Text", 10028, ""},
+        {"Prefabs/Main/GrowthRewardPanel.json", "GrowthRewardPanel/bg/dressPanel/GrowthBtnGroup/GrowCloseBtn/Text", 10048, ""},
+        {"Prefabs/Public/HintPanel.json", "HintPanel/bg/yesBtn/Text", 10036, ""},
+        {"Prefabs/Public/HintPanel.json", "HintPanel/bg/noBtn/Text", 10035, ""},
+        {"Prefabs/Public/HintPanel.json", "HintPanel/bg/Text", 10034, ""},
+        {"Prefabs/Public/HintPanel.json", "HintPanel/bg/Text", 10056, ""},
+        {"Prefabs/Public/RewardPanel.json", "RewardPanel/bg/yesBtn/Text", 10028, ""},
+        {"Prefabs/Public/RewardPanel.json", "RewardPanel/bg/yesBtn/Text", 10110, ""},
+        {"Prefabs/Public/RewardPanel.json", "RewardPanel/bg/title/Text", 10109, ""},
+        {"Prefabs/LuckyWheel/LuckyWheelPanel.json", "LuckyWheelPanel/bg/NormalBtn/Text", 14035, ""},
+        {"Prefabs/LuckyWheel/LuckyWheelPanel.json", "LuckyWheelPanel/bg/Tips", 14037, "5"},
+        {"Prefabs/LuckyWheel/LuckyWheelPanel.json", "LuckyWheelPanel/bg/Tips", 14040, "1"},
+        {"Prefabs/DressEnd/DressEndPanel.json", "DressEndPanel/bg/Reward/Receive/Text", 10028, ""},
+        {"Prefabs/Praise/PraisePanel.json", "PraisePanel/aniBan/Title/Text", 10059, ""},
+        {"Prefabs/Praise/PraisePanel.json", "PraisePanel/aniBan/Text", 10060, ""},
+        {"Prefabs/Shop/ShopPanel.json", "ShopPanel/bg/Top/title/Text", 10002, ""},
+        {"Prefabs/Shop/ShopPanel.json", "ShopPanel/bg/Top/TextPanel/dailyText", 10030, ""},
+        {"Prefabs/Shop/ShopPanel.json", "ShopPanel/bg/Top/TextPanel/payText", 10031, ""},
+        {"Prefabs/Main/GuidePKPanel.json", "GuidePKPanel/Bg/title/Text", 13005, ""},
+        {"Prefabs/Main/GuidePKPanel.json", "GuidePKPanel/Bg/YesBtn/Text", 13005, ""},
+        {"Prefabs/PK/PKNewScenePanel.json", "PKNewScenePanel/bg/SureBtn/Text", 10078, ""},
+    };
+    for (const Case& c : cases) {
+        const auto labels = LabelsOf(c.templatePath);
+        const auto label = labels.find(c.node);
+        ASSERT_NE(label, labels.end()) << c.node;
+        for (const std::string& language : kLanguages) {
+            std::string shown = texts[language].at(c.langId);
+            if (c.colon) shown += texts[language].at(10015) + c.value;
+            else if (const size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, c.value);
+            EXPECT_EQ(Overflow(label->second, shown), "") << c.templatePath << " in " << language;
+        }
+    }
+}
+
+}  // namespace
