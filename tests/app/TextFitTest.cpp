@@ -246,4 +246,19 @@ TEST_F(TextFitTest, LabelsTheScreensWriteFitInEveryLanguage) {
     }
 }
 
+// The audience's comments on the score reveal's cards, whole.
+TEST_F(TextFitTest, EveryAudienceCommentFitsItsCard) {
+    ASSERT_TRUE(fonts.hasFonts());
+    const auto labels = LabelsOf("Prefabs/PK/PKDialog.json");
+    const Label& card = labels.at("PKDialog/Content/Text");
+    std::ifstream in(kResources / "Table" / "comment.txt");
+    int checked = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] != '{') continue;
+        EXPECT_EQ(Overflow(card, json::parse(line)["text"].get<std::string>()), "");
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "tests/game/contest/ContestFixture.h"
+#include "tests/support/ScreenBoxes.h"
 
 namespace {
 
@@ -173,6 +174,26 @@ TEST_F(ContestRoadTest, MatchingCountsDownFourSecondsThenTheScoreRevealOpens) {
     // The matching screen's bubbles went with it; the reveal has its own.
     EXPECT_EQ(pk().DialogList.size(), 10u);
     EXPECT_EQ(pk().DialogList2.size(), 10u);
+}
+
+// The comment columns scroll in a band of their own below the characters'
+// feet: no card passes over a name plate, a score bubble, a character or
+// the winner's mark.
+TEST_F(ContestRoadTest, TheRevealsCommentsCoverNoNameScoreOrCharacter) {
+    StartDressing();
+    FinishDressing();
+    game->advance(4.1);
+    ASSERT_TRUE(IsOpen("PKScorePanel"));
+    const testing_support::ScreenBox band = testing_support::BoxOf(*game->find(std::string(kScore) + "bg/DialogView"));
+    for (const char* side : {"bg/PlayerBan/", "bg/NPCBan/"}) {
+        const std::string ban = std::string(kScore) + side;
+        for (const char* part : {"nameBan", "BodyPoint/scoreBg", "BodyPoint/Text", "BodyPoint/win", "BounsBan"}) {
+            const testing_support::ScreenBox box = testing_support::BoxOf(*game->find(ban + part));
+            EXPECT_FALSE(band.Overlaps(box)) << side << part << " " << box.ToString() << " under " << band.ToString();
+        }
+        // The character stands on its body panel's point.
+        EXPECT_LE(band.top, game->find(ban + "BodyPanel")->position().y) << side;
+    }
 }
 
 TEST_F(ContestRoadTest, TheRevealCountsBothTotalsWithThePetsEffectAndMarksTheWinner) {

@@ -24,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/game/dress/DressScreenFixture.h"
+#include "tests/support/ScreenBoxes.h"
 
 namespace dress_test {
 namespace {
@@ -240,6 +241,29 @@ TEST_F(DressPanelTest, HeadCategoriesZoomInOnceAndBodyCategoriesZoomOutOnce) {
         game->advance(0.6);
         EXPECT_NEAR(BodyScale(), s.scale, 1e-4);
         EXPECT_FALSE(Shown("mb"));
+    }
+}
+
+// The recommendation bubble (from 10 s) and the outfit card after it (for
+// 15 s) sit beside the character, never over a control.
+TEST_F(DressPanelTest, TheTalkAroundTheOutfitCoversNoControl) {
+    OpenDress(OpenDressType::Dress);
+    const char* controls[] = {"MiddleFunction/resetBtn",   "MiddleFunction/randomBtn",  "MiddleFunction/actionBtn",
+                              "MiddleFunction/colorToggle", "MiddleFunction/chooseLeft", "MiddleFunction/chooseRight",
+                              "MiddleFunction/InterGiftBtn", "TopFunction/roleName",     "TopFunction/closeBtn",
+                              "TopFunction/InterGiftBtn",   "TypeScroll"};
+    const struct {
+        double after;  // seconds since the previous moment
+        const char* talk;
+    } moments[] = {{10.5, "dialog"}, {10.5, "DialogueGroup"}};
+    for (const auto& m : moments) {
+        game->advance(m.after);
+        ASSERT_TRUE(Shown(m.talk)) << m.talk;
+        const testing_support::ScreenBox talk = testing_support::BoxOf(*Find(m.talk));
+        for (const char* control : controls) {
+            const testing_support::ScreenBox box = testing_support::BoxOf(*Find(control));
+            EXPECT_FALSE(talk.Overlaps(box)) << m.talk << " " << talk.ToString() << " covers " << control << " " << box.ToString();
+        }
     }
 }
 
