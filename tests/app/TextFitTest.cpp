@@ -77,7 +77,17 @@ struct Label {
     // Left-aligned on a pill: how far the text starts from the pill's left
     // end, and how far it should.
     float leftGap = 0, leftGapWanted = 0;
+    // Where the label sits across its parent (x from the parent's centre),
+    // how it aligns, and the x ranges of the icons beside it.
+    float centreX = 0;
+    char align = 'C';  // 'L', 'C' or 'R'
+    std::vector<std::pair<float, float>> icons;
 };
+
+float PosX(const json& node) {
+    const json rect = node.value("rect", json::object());
+    return rect.contains("pos") ? rect["pos"][0].get<float>() : 0;
+}
 
 // Pictures with rounded ends that labels sit on.
 bool IsPill(const json& node) {
@@ -109,6 +119,15 @@ void Collect(const json& node, const Box& parentBox, const json* parent, const s
             label.leftGap = (x - box.w / 2) + parentBox.w / 2;
             label.leftGapWanted = parentBox.h * 0.3f;
         }
+        label.centreX = PosX(node);
+        label.align = alignment.find("Left") != std::string::npos ? 'L' : alignment.find("Right") != std::string::npos ? 'R' : 'C';
+        if (parent && IsPill(*parent))
+            for (const json& sibling : (*parent)["children"]) {
+                if (&sibling == &node || !ComponentOf(sibling, "Image") || !sibling.value("active", true)) continue;
+                const Box icon = SizeIn(sibling, parentBox);
+                const float x = PosX(sibling);
+                if (icon.w < parentBox.w / 2) label.icons.emplace_back(x - icon.w / 2, x + icon.w / 2);
+            }
         out[path] = label;
     }
     if (const auto children = node.find("children"); children != node.end())
@@ -140,17 +159,32 @@ protected:
         const float width = label.box.w - 2 * label.endClearance;
         const auto runs = engine::ParseRichText(shown, true);
         const engine::TextLayout one = engine::TextLayout::Build(runs, label.fontSize, 0, 1, fonts);
-        if (one.width <= width) return "";
+        float drawn = one.width;
+        bool fits = one.width <= width;
         const float lineHeight = fonts.LineHeight(label.fontSize);
-        if (label.wraps && label.box.h >= 2 * lineHeight) {
+        // Paragraphs may wrap; a button's label stays on one line.
+        if (!fits && label.wraps && label.endClearance == 0 && label.box.h >= 2 * lineHeight) {
             const engine::TextLayout wrapped = engine::TextLayout::Build(runs, label.fontSize, width, 1, fonts);
             bool wordBroken = false;
             for (const auto& line : wrapped.lines) wordBroken = wordBroken || line.width > width + 0.5f;
-            if (!wordBroken && wrapped.height <= label.box.h + 2) return "";
+            fits = !wordBroken && wrapped.height <= label.box.h + 2;
+            drawn = wrapped.width;
         }
         std::ostringstream why;
-        why << label.where << ": \"" << shown << "\" needs " << one.width << " of " << width;
-        return why.str();
+        if (!fits) {
+            why << label.where << ": \"" << shown << "\" needs " << one.width << " of " << width;
+            return why.str();
+        }
+        const float half = label.box.w / 2;
+        const float from = label.align == 'L'   ? label.centreX - half
+                           : label.align == 'R' ? label.centreX + half - drawn
+                                                : label.centreX - drawn / 2;
+        for (const auto& [left, right] : label.icons)
+            if (from < right - 4 && left + 4 < from + drawn) {
+                why << label.where << ": \"" << shown << "\" runs into an icon at " << left << ".." << right;
+                return why.str();
+            }
+        return "";
     }
 };
 
@@ -232,6 +266,9 @@ TEST_F(TextFitTest, LabelsTheScreensWriteFitInEveryLanguage) {
         {"Prefabs/Main/GuidePKPanel.json", "GuidePKPanel/Bg/title/Text", 13005, ""},
         {"Prefabs/Main/GuidePKPanel.json", "GuidePKPanel/Bg/YesBtn/Text", 13005, ""},
         {"Prefabs/PK/PKNewScenePanel.json", "PKNewScenePanel/bg/SureBtn/Text", 10078, ""},
+        {"Prefabs/Dress/VideoBan.json", "VideoBan/Image/bg/videoBtn/Text", 10038, ""},
+        {"Prefabs/Dress/VideoBan.json", "VideoBan/Image/bg/GoldBtn/Text", 10039, ""},
+        {"Prefabs/Dress/VideoBan.json", "VideoBan/Image/bg/Text", 10037, "1800"},
     };
     for (const Case& c : cases) {
         const auto labels = LabelsOf(c.templatePath);
