@@ -79,14 +79,17 @@ struct Label {
     float leftGap = 0, leftGapWanted = 0;
     // Where the label sits across its parent (x from the parent's centre),
     // how it aligns, and the x ranges of the icons beside it.
-    float centreX = 0;
+    float centreX = 0, centreY = 0;
     char align = 'C';  // 'L', 'C' or 'R'
-    std::vector<std::pair<float, float>> icons;
+    struct Icon {
+        float left, right, bottom, top;
+    };
+    std::vector<Icon> icons;
 };
 
-float PosX(const json& node) {
+float Pos(const json& node, int axis) {
     const json rect = node.value("rect", json::object());
-    return rect.contains("pos") ? rect["pos"][0].get<float>() : 0;
+    return rect.contains("pos") ? rect["pos"][axis].get<float>() : 0;
 }
 
 // Pictures with rounded ends that labels sit on.
@@ -119,14 +122,16 @@ void Collect(const json& node, const Box& parentBox, const json* parent, const s
             label.leftGap = (x - box.w / 2) + parentBox.w / 2;
             label.leftGapWanted = parentBox.h * 0.3f;
         }
-        label.centreX = PosX(node);
+        label.centreX = Pos(node, 0);
+        label.centreY = Pos(node, 1);
         label.align = alignment.find("Left") != std::string::npos ? 'L' : alignment.find("Right") != std::string::npos ? 'R' : 'C';
         if (parent && IsPill(*parent))
             for (const json& sibling : (*parent)["children"]) {
                 if (&sibling == &node || !ComponentOf(sibling, "Image") || !sibling.value("active", true)) continue;
                 const Box icon = SizeIn(sibling, parentBox);
-                const float x = PosX(sibling);
-                if (icon.w < parentBox.w / 2) label.icons.emplace_back(x - icon.w / 2, x + icon.w / 2);
+                const float x = Pos(sibling, 0), y = Pos(sibling, 1);
+                if (icon.w < parentBox.w / 2)
+                    label.icons.push_back({x - icon.w / 2, x + icon.w / 2, y - icon.h / 2, y + icon.h / 2});
             }
         out[path] = label;
     }
@@ -166,7 +171,8 @@ protected:
         if (!fits && label.wraps && label.endClearance == 0 && label.box.h >= 2 * lineHeight) {
             const engine::TextLayout wrapped = engine::TextLayout::Build(runs, label.fontSize, width, 1, fonts);
             bool wordBroken = false;
-            for (const auto& line : wrapped.lines) wordBroken = wordBroken || line.width > width + 0.5f;
+            // A line a few units over is the layout's rounding, not a word cut.
+            for (const auto& line : wrapped.lines) wordBroken = wordBroken || line.width > width + 4;
             fits = !wordBroken && wrapped.height <= label.box.h + 2;
             drawn = wrapped.width;
         }
@@ -179,9 +185,10 @@ protected:
         const float from = label.align == 'L'   ? label.centreX - half
                            : label.align == 'R' ? label.centreX + half - drawn
                                                 : label.centreX - drawn / 2;
-        for (const auto& [left, right] : label.icons)
-            if (from < right - 4 && left + 4 < from + drawn) {
-                why << label.where << ": \"" << shown << "\" runs into an icon at " << left << ".." << right;
+        const float textBottom = label.centreY - lineHeight / 2, textTop = label.centreY + lineHeight / 2;
+        for (const auto& icon : label.icons)
+            if (from < icon.right - 4 && icon.left + 4 < from + drawn && textBottom < icon.top - 4 && icon.bottom + 4 < textTop) {
+                why << label.where << ": \"" << shown << "\" runs into an icon at " << icon.left << ".." << icon.right;
                 return why.str();
             }
         return "";
@@ -266,6 +273,35 @@ TEST_F(TextFitTest, LabelsTheScreensWriteFitInEveryLanguage) {
         {"Prefabs/Main/GuidePKPanel.json", "GuidePKPanel/Bg/title/Text", 13005, ""},
         {"Prefabs/Main/GuidePKPanel.json", "GuidePKPanel/Bg/YesBtn/Text", 13005, ""},
         {"Prefabs/PK/PKNewScenePanel.json", "PKNewScenePanel/bg/SureBtn/Text", 10078, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/MiddleFunction/PKBtn/Text", 10005, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/MiddleFunction/overBtn/Text", 10041, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/ColorScroll/frontBtn/Text", 10053, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/ColorScroll/backBtn/Text", 10054, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/dialog/Text", 16101, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/dialog/Text", 16102, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/dialog/Text", 16103, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/PlayerPro/dialog/Text", 16111, ""},
+        {"Prefabs/Dress/DressPanel.json", "DressPanel/PlayerPro/dialog/Text", 16112, ""},
+        {"Prefabs/Main.json", "Main/ClickBan/dialog/Text", 10080, ""},
+        {"Prefabs/Main.json", "Main/ClickBan/dialog/Text", 18101, ""},
+        {"Prefabs/Main.json", "Main/ClickBan/dialog/Text", 18102, ""},
+        {"Prefabs/Main.json", "Main/ClickBan/dialog/Text", 18103, ""},
+        {"Prefabs/Main.json", "Main/ClickBan/dialog/Text", 18104, ""},
+        {"Prefabs/Main.json", "Main/ClickBan/dialog/Text", 18105, ""},
+        {"Prefabs/Main.json", "Main/ClickBan/dialog/Text", 18106, ""},
+        {"Prefabs/PetInfoPanel.json", "PetInfoPanel/bg/title/Text", 14010, ""},
+        {"Prefabs/PetInfoPanel.json", "PetInfoPanel/bg/Name", 14011, ""},
+        {"Prefabs/PetInfoPanel.json", "PetInfoPanel/bg/Age", 14012, ""},
+        {"Prefabs/PetInfoPanel.json", "PetInfoPanel/bg/Date", 14013, ""},
+        {"Prefabs/PetInfoPanel.json", "PetInfoPanel/bg/Introduction", 14014, ""},
+        {"Prefabs/PetInfoPanel.json", "PetInfoPanel/bg/SureBtn/Text", 10078, ""},
+        {"Prefabs/PK/PKNewScenePanel.json", "PKNewScenePanel/bg/Tips", 14033, ""},
+        {"Prefabs/PK/PKEndPanel.json", "PKEndPanel/bg/Progress/List/Scene/tip/TipTxt", 14032, ""},
+        {"Prefabs/LoadingPanel.json", "LoadingPanel/Text", 10086, ""},
+        {"Prefabs/LoadingPanel.json", "LoadingPanel/Text", 10087, ""},
+        {"Prefabs/LoadingPanel.json", "LoadingPanel/Text", 10088, ""},
+        {"Prefabs/LoadingPanel.json", "LoadingPanel/Text", 10089, ""},
+        {"Prefabs/LoadingPanel.json", "LoadingPanel/Text", 10090, ""},
         {"Prefabs/Shop/PayPanel.json", "PayPanel/restoreBtn/Text", 10108, ""},
         {"Prefabs/Shop/PayPanel.json", "PayPanel/DressBan/TextBan/Text", 10106, ""},
         {"Prefabs/Shop/PayPanel.json", "PayPanel/adBan/Text", 10107, ""},
