@@ -3,6 +3,7 @@
 // keep clear of the rounded ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -92,10 +93,12 @@ float Pos(const json& node, int axis) {
     return rect.contains("pos") ? rect["pos"][axis].get<float>() : 0;
 }
 
-// Pictures with rounded ends that labels sit on.
+// Pictures with rounded ends that labels sit on: buttons (some get their
+// picture from the screen) and pills.
 bool IsPill(const json& node) {
     const json* image = ComponentOf(node, "Image");
     if (!image) return false;
+    if (ComponentOf(node, "Button") && !image->contains("color")) return true;
     const std::string sprite = image->value("sprite", "");
     return sprite.find("button") != std::string::npos || sprite.find("pill") != std::string::npos ||
            sprite.find("shop_tab") != std::string::npos || sprite.find("name_ban") != std::string::npos;
@@ -114,7 +117,9 @@ void Collect(const json& node, const Box& parentBox, const json* parent, const s
         label.wraps = text->value("horizontalOverflow", "Wrap") == "Wrap";
         if (text->contains("langId")) label.langId = (*text)["langId"].get<int>();
         // A label as wide as its pill would touch the rounded ends.
-        if (parent && IsPill(*parent) && box.w >= parentBox.w - 1) label.endClearance = parentBox.h * 0.3f;
+        // (A caption under a round button is not on it.)
+        const bool onParent = std::abs(Pos(node, 1)) < parentBox.h / 2;
+        if (parent && IsPill(*parent) && onParent && box.w >= parentBox.w - 1) label.endClearance = parentBox.h * 0.3f;
         const std::string alignment = text->value("alignment", "UpperLeft");
         if (parent && IsPill(*parent) && box.w < parentBox.w - 1 && alignment.find("Left") != std::string::npos) {
             const json rect = node.value("rect", json::object());
