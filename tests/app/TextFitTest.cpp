@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Texture.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/TextLayout.h"
 #include "platform/render/TtfTextBackend.h"
@@ -342,6 +343,104 @@ TEST_F(TextFitTest, EveryAudienceCommentFitsItsCard) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// Relative luminance of an sRGB colour (0 black, 1 white).
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+struct Rgba {
+    double r = 1, g = 1, b = 1, a = 1;
+};
+
+Rgba ParseColour(const std::string& hex) {
+    Rgba c;
+    if (hex.size() < 7 || hex[0] != '#') return c;
+    auto byte = [&](size_t at) { return std::stoi(hex.substr(at, 2), nullptr, 16) / 255.0; };
+    c = {byte(1), byte(3), byte(5), hex.size() >= 9 ? byte(7) : 1};
+    return c;
+}
+
+// The mean colour of a generated picture's opaque middle band, where a label
+// sits.
+std::optional<Rgba> MiddleColour(const std::string& sprite) {
+    const engine::TexturePtr picture = engine::LoadImageFile((fs::path(QUEN_GENERATED_DIR) / "Resources" / (sprite + ".png")).string());
+    if (!picture) return std::nullopt;
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = picture->height * 2 / 5; y < picture->height * 3 / 5; ++y)
+        for (int x = picture->width / 5; x < picture->width * 4 / 5; ++x) {
+            const uint32_t p = picture->rgba[static_cast<size_t>(y) * picture->width + x];
+            if ((p >> 24) < 230) continue;
+            r += (p & 0xFF) / 255.0, g += (p >> 8 & 0xFF) / 255.0, b += (p >> 16 & 0xFF) / 255.0, ++n;
+        }
+    if (n == 0) return std::nullopt;
+    return Rgba{r / n, g / n, b / n, 1};
+}
+
+// Every label drawn on a button, pill or ribbon stands out from it: a
+// contrast of at least 3 to 1, what large text needs to be read.
+TEST(TextContrastTest, EveryLabelReadsOnThePictureItSitsOn) {
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string relative = fs::relative(entry.path(), kResources).string();
+        if (relative.rfind("Scenes", 0) == 0 || relative.find("Samples") != std::string::npos) continue;
+        std::ifstream in(entry.path());
+        const json root = json::parse(in);
+        std::vector<std::pair<const json*, std::string>> stack{{&root, root.value("name", "")}};
+        while (!stack.empty()) {
+            const auto [node, path] = stack.back();
+            stack.pop_back();
+            const auto children = node->find("children");
+            if (children == node->end()) continue;
+            const json* image = ComponentOf(*node, "Image");
+            const std::string sprite = image ? image->value("sprite", "") : "";
+            const bool painted = sprite.rfind("UI/", 0) == 0 && (IsPill(*node) || sprite.find("title") != std::string::npos);
+            const json* under = nullptr;  // the last picture drawn so far where a label sits
+            for (const json& child : *children) {
+                const std::string childPath = path + "/" + child.value("name", "");
+                stack.emplace_back(&child, childPath);
+                const json* text = ComponentOf(child, "LanguageText");
+                if (!text) text = ComponentOf(child, "Text");
+                if (ComponentOf(*node, "Toggle")) continue;  // its look follows the toggle
+                if (!text) {
+                    if (ComponentOf(child, "Image") && ComponentOf(child, "Image")->value("sprite", "").rfind("UI/", 0) == 0)
+                        under = &child;
+                    continue;
+                }
+                // A label on a picture of its own beside it (a pill under a
+                // round button's caption) reads on that picture.
+                if (under && std::abs(Pos(*under, 1) - Pos(child, 1)) < 10 && std::abs(Pos(*under, 0) - Pos(child, 0)) < 10) {
+                    const json* own = ComponentOf(*under, "Image");
+                    const auto paper = MiddleColour(own->value("sprite", ""));
+                    const Rgba ink = ParseColour(text->value("color", "#000000"));
+                    if (paper && ink.a >= 0.5) {
+                        const Rgba tint = ParseColour(own->value("color", "#FFFFFF"));
+                        const double lp = Luminance(paper->r * tint.r, paper->g * tint.g, paper->b * tint.b);
+                        const double li = Luminance(ink.r, ink.g, ink.b);
+                        EXPECT_GE((std::max(lp, li) + 0.05) / (std::min(lp, li) + 0.05), 3.0) << relative << " " << childPath;
+                        ++checked;
+                    }
+                    continue;
+                }
+                if (!painted) continue;
+                const Rgba ink = ParseColour(text->value("color", "#000000"));
+                if (ink.a < 0.5) continue;  // faded in by the screen
+                const auto paper = MiddleColour(sprite);
+                if (!paper) continue;
+                const Rgba tint = ParseColour(image->value("color", "#FFFFFF"));
+                const double lp = Luminance(paper->r * tint.r, paper->g * tint.g, paper->b * tint.b);
+                const double li = Luminance(ink.r, ink.g, ink.b);
+                const double contrast = (std::max(lp, li) + 0.05) / (std::min(lp, li) + 0.05);
+                EXPECT_GE(contrast, 3.0) << relative << " " << childPath << " on " << sprite;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace
