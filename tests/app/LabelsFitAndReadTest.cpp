@@ -1,6 +1,7 @@
 // Every label of the shipped screens, in each of the fourteen languages, as
-// the window's fonts draw it: it must fit its place, and on a button or pill
-// keep clear of the rounded ends.
+// the window's fonts draw it: it must fit its place, on a button or pill keep
+// clear of the rounded ends and the icons, and stand out from the picture
+// under it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,9 +124,7 @@ void Collect(const json& node, const Box& parentBox, const json* parent, const s
         if (parent && IsPill(*parent) && onParent && box.w >= parentBox.w - 1) label.endClearance = parentBox.h * 0.3f;
         const std::string alignment = text->value("alignment", "UpperLeft");
         if (parent && IsPill(*parent) && box.w < parentBox.w - 1 && alignment.find("Left") != std::string::npos) {
-            const json rect = node.value("rect", json::object());
-            const float x = rect.contains("pos") ? rect["pos"][0].get<float>() : 0;
-            label.leftGap = (x - box.w / 2) + parentBox.w / 2;
+            label.leftGap = (Pos(node, 0) - box.w / 2) + parentBox.w / 2;
             label.leftGapWanted = parentBox.h * 0.3f;
         }
         label.centreX = Pos(node, 0);
@@ -363,6 +362,13 @@ Rgba ParseColour(const std::string& hex) {
     return c;
 }
 
+// Contrast of `ink` on `paper` tinted by `tint`, 1 (none) to 21.
+double Contrast(const Rgba& paper, const Rgba& tint, const Rgba& ink) {
+    const double lp = Luminance(paper.r * tint.r, paper.g * tint.g, paper.b * tint.b);
+    const double li = Luminance(ink.r, ink.g, ink.b);
+    return (std::max(lp, li) + 0.05) / (std::min(lp, li) + 0.05);
+}
+
 // The mean colour of a generated picture's opaque middle band, where a label
 // sits.
 std::optional<Rgba> MiddleColour(const std::string& sprite) {
@@ -418,10 +424,7 @@ TEST(TextContrastTest, EveryLabelReadsOnThePictureItSitsOn) {
                     const auto paper = MiddleColour(own->value("sprite", ""));
                     const Rgba ink = ParseColour(text->value("color", "#000000"));
                     if (paper && ink.a >= 0.5) {
-                        const Rgba tint = ParseColour(own->value("color", "#FFFFFF"));
-                        const double lp = Luminance(paper->r * tint.r, paper->g * tint.g, paper->b * tint.b);
-                        const double li = Luminance(ink.r, ink.g, ink.b);
-                        EXPECT_GE((std::max(lp, li) + 0.05) / (std::min(lp, li) + 0.05), 3.0) << relative << " " << childPath;
+                        EXPECT_GE(Contrast(*paper, ParseColour(own->value("color", "#FFFFFF")), ink), 3.0) << relative << " " << childPath;
                         ++checked;
                     }
                     continue;
@@ -431,11 +434,8 @@ TEST(TextContrastTest, EveryLabelReadsOnThePictureItSitsOn) {
                 if (ink.a < 0.5) continue;  // faded in by the screen
                 const auto paper = MiddleColour(sprite);
                 if (!paper) continue;
-                const Rgba tint = ParseColour(image->value("color", "#FFFFFF"));
-                const double lp = Luminance(paper->r * tint.r, paper->g * tint.g, paper->b * tint.b);
-                const double li = Luminance(ink.r, ink.g, ink.b);
-                const double contrast = (std::max(lp, li) + 0.05) / (std::min(lp, li) + 0.05);
-                EXPECT_GE(contrast, 3.0) << relative << " " << childPath << " on " << sprite;
+                EXPECT_GE(Contrast(*paper, ParseColour(image->value("color", "#FFFFFF")), ink), 3.0)
+                    << relative << " " << childPath << " on " << sprite;
                 ++checked;
             }
         }
