@@ -37,7 +37,7 @@ void ChooseHeadPanel::Inited() {
     titleText = ViewParts::At<engine::Text>(view, "bg/title/Text");
     headspr = ViewParts::At<engine::Image>(view, "bg/HeadBan/head/spr");
     if (auto* b = closeBtn.get()) b->onClick.AddListener([this] { CloseBtnCallBack(); });
-    if (engine::Text* t = titleText.get()) t->SetText(TZ::Tools::GetLanguage(10007));
+    if (engine::Text* t = titleText.get()) t->SetText(TZ::Tools::GetLanguage(10016));
     UpdateHeadImage();
     InitHeadData();
     TZ::EventCenter::AddListener(EventType::UpdateHeadImage, this, &ChooseHeadPanel::UpdateHeadImage);

@@ -1,12 +1,14 @@
 #include "game/contest/HeadPanel.h"
 
 #include "framework/events/EventCenter.h"
+#include "framework/language/LanguageWords.h"
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
 #include "framework/ui/GardenTools.h"
 #include "framework/utils/Tools.h"
 #include "game/contest/HeadImage.h"
 #include "game/contest/MainData.h"
+#include "game/contest/PKProfile.h"
 #include "game/contest/ViewParts.h"
 #include "game/contest/PanelLinks.h"
 #include "game/dress/AssetPath.h"
@@ -21,11 +23,8 @@ QUEN_REGISTER_PANEL(HeadPanel, "HeadPanel");
 
 namespace {
 
-constexpr const char* kColon = "：";
-
-
 void SetLine(const engine::Ref<engine::Text>& text, int languageId, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(TZ::Tools::GetLanguage(languageId) + kColon + value);
+    if (engine::Text* t = text.get()) t->SetText(TZ::LanguageWords::LabelLine(languageId, value));
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void HeadPanel::UpdateHeadImage() { HeadImage::Show(headspr.get(), MainData::Get
 
 void HeadPanel::InitText() {
     const OrvikMainData& record = MainData::GetInstance().Orvik_MainData;
-    if (engine::Text* t = nameText.get()) t->SetText(record.RoleName());
+    if (engine::Text* t = nameText.get()) t->SetText(PKProfile::PlayerName());
     SetLine(heartText, 10009, std::to_string(CurrencyData::GetInstance().heartNum));
     SetLine(sessionAllText, 10010, std::to_string(record.sessionNum));
     SetLine(sessionText, 10011, std::to_string(record.winNum));

@@ -3,6 +3,7 @@
 #include "framework/utils/Saturating.h"
 #include "game/contest/MainData.h"
 #include "game/dress/GameData.h"
+#include "framework/utils/Tools.h"
 
 namespace PKProfile {
 
@@ -13,7 +14,10 @@ constexpr int kEarlyHearts = 100;
 
 int PlayerHeadID() { return MainData::Instance().Orvik_MainData.headID; }
 
-std::string PlayerName() { return MainData::Instance().Orvik_MainData.RoleName(); }
+std::string PlayerName() {
+    const std::string stored = MainData::Instance().Orvik_MainData.RoleName();
+    return stored == OrvikMainData::kDefaultRoleName ? TZ::Tools::GetLanguage(10008) : stored;
+}
 
 void CountContest(bool win, int score) {
     MainData& main = MainData::Instance();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/events/EventCenter.h"
+#include "framework/language/LanguageWords.h"
 #include "framework/panels/PanelController.h"
 #include "framework/panels/PanelFactory.h"
 #include "framework/ui/GardenTools.h"
@@ -34,7 +35,8 @@ QUEN_REGISTER_PANEL(LuckyWheelPanel, "LuckyWheelPanel");
 namespace {
 
 constexpr int kSpinText = 14035;
-constexpr int kTipText = 14037;
+constexpr int kTipText = 14037;     // language ids: 14037, 14040
+constexpr int kTipTextOne = 14040;
 constexpr float kEntranceScale = 0.75f;
 constexpr engine::Vec2 kHandOffset{50, -50};
 
@@ -154,7 +156,7 @@ void LuckyWheelPanel::UpdateText() {
     if (auto* button = NormalBtn.get())
         if (auto* image = button->node()->GetComponent<engine::Image>())
             image->SetMaterial(data.Ticket == 0 ? GardenTools::Instance().GetUIGray() : nullptr);
-    PKViews::SetText(Tips.get(), data.TotalTimes > 4 ? "" : PKViews::Format(kTipText, std::to_string(5 - data.GoldTimes)));
+    PKViews::SetText(Tips.get(), data.TotalTimes > 4 ? "" : TZ::LanguageWords::CountText(kTipTextOne, kTipText, 5 - data.GoldTimes));
 }
 
 void LuckyWheelPanel::UpdateAdText() {

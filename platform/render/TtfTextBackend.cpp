@@ -9,6 +9,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Utf8.h"
+#include "platform/render/BidiRuns.h"
 
 namespace render {
 namespace {
@@ -151,9 +152,16 @@ engine::TexturePtr TtfTextBackend::Draw(std::string_view utf8, int px) {
     };
     std::vector<Drawn> drawn;
     int width = 0, ascent = 0, descent = 0;
-    for (auto& piece : Split(utf8)) {
+    std::vector<std::pair<Piece, bool>> pieces;  // left to right on screen, with their direction
+    for (const DirectionalRun& run : VisualRuns(utf8)) {
+        std::vector<Piece> split = Split(run.text);
+        if (run.rtl) std::reverse(split.begin(), split.end());
+        for (Piece& piece : split) pieces.emplace_back(std::move(piece), run.rtl);
+    }
+    for (auto& [piece, rtl] : pieces) {
         TTF_Font* f = Font(piece.face, px);
         if (!f) continue;
+        TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) continue;
         SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

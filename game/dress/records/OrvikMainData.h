@@ -14,6 +14,9 @@ struct OrvikMainData : TZ::LocalData {
     int winNum = 0;
     int hignLikeNum = 0;
 
-    std::string RoleName() const { return "玩家"; }
+    // The stored name is always the default; screens show it in the
+    // player's language (PKProfile::PlayerName).
+    static constexpr const char* kDefaultRoleName = "玩家";
+    std::string RoleName() const { return kDefaultRoleName; }
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OrvikMainData, SaveNameID, worksID, headID, sessionNum, winNum, hignLikeNum)

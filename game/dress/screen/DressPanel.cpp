@@ -56,7 +56,8 @@ constexpr float kRoleZoomedY = -2450;
 // grid when small, and the head shows above it when zoomed.
 constexpr float kRoleArtScale = 1.6f;
 
-
+// Categories worn on the head zoom onto the face. Tops are not among them:
+// zoomed in, a top sits behind the tab strip.
 bool IsHeadCategory(BigEquipType big) {
     switch (big) {
         case BigEquipType::Hair:
@@ -64,8 +65,7 @@ bool IsHeadCategory(BigEquipType big) {
         case BigEquipType::Mouth:
         case BigEquipType::Glasses:
         case BigEquipType::Headacc:
-        case BigEquipType::Jewels:
-        case BigEquipType::shirt: return true;
+        case BigEquipType::Jewels: return true;
         default: return false;
     }
 }

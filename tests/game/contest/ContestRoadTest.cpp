@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/language/CommonData.h"
 #include "framework/panels/PanelController.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/contest/PKData.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "tests/game/contest/ContestFixture.h"
+#include "tests/support/ScreenBoxes.h"
 
 namespace {
 
@@ -133,6 +135,25 @@ TEST_F(ContestRoadTest, TheStripStopsOnTheContestSceneAndStartCoversTheDressingF
     EXPECT_TRUE(IsOpen("DressPanel"));
 }
 
+// The player's default name reads in the chosen language on every contest
+// screen that shows it, as on the profile.
+TEST_F(ContestRoadTest, ThePlayersDefaultNameIsInThePlayersLanguageOnTheContestScreens) {
+    BootContest();
+    ASSERT_TRUE(TZ::CommonData::Instance().SetLanguageName("language_Russian"));
+    game->advance(0.5);
+    TZ::PanelController::Instance().Open("ThemePanel");
+    game->advance(6);
+    EXPECT_EQ(TextAt(std::string(kTheme) + "bg/top/roleBan/nameBan/Text"), "Игрок");
+    game->tap(std::string(kTheme) + "bg/down/startBtn");
+    game->step();
+    EXPECT_EQ(TextAt("CanvasRoot/CanvasWindows/PKLoadingPanel/bg/PlayerHeadBan/Text"), "Игрок");
+    game->advance(3.6);
+    FinishDressing();
+    game->advance(4.1);
+    ASSERT_TRUE(IsOpen("PKScorePanel"));
+    EXPECT_EQ(TextAt(std::string(kScore) + "bg/PlayerBan/nameBan/Text"), "Игрок");
+}
+
 TEST_F(ContestRoadTest, AgainOnTheThemeScreenSpinsToTheNextSceneOfTheSequence) {
     auto& h = Start();
     h.advance(6);
@@ -158,6 +179,26 @@ TEST_F(ContestRoadTest, MatchingCountsDownFourSecondsThenTheScoreRevealOpens) {
     // The matching screen's bubbles went with it; the reveal has its own.
     EXPECT_EQ(pk().DialogList.size(), 10u);
     EXPECT_EQ(pk().DialogList2.size(), 10u);
+}
+
+// The comment columns scroll in a band of their own below the characters'
+// feet: no card passes over a name plate, a score bubble, a character or
+// the winner's mark.
+TEST_F(ContestRoadTest, TheRevealsCommentsCoverNoNameScoreOrCharacter) {
+    StartDressing();
+    FinishDressing();
+    game->advance(4.1);
+    ASSERT_TRUE(IsOpen("PKScorePanel"));
+    const testing_support::ScreenBox band = testing_support::BoxOf(*game->find(std::string(kScore) + "bg/DialogView"));
+    for (const char* side : {"bg/PlayerBan/", "bg/NPCBan/"}) {
+        const std::string ban = std::string(kScore) + side;
+        for (const char* part : {"nameBan", "BodyPoint/scoreBg", "BodyPoint/Text", "BodyPoint/win", "BounsBan"}) {
+            const testing_support::ScreenBox box = testing_support::BoxOf(*game->find(ban + part));
+            EXPECT_FALSE(band.Overlaps(box)) << side << part << " " << box.ToString() << " under " << band.ToString();
+        }
+        // The character stands on its body panel's point.
+        EXPECT_LE(band.top, game->find(ban + "BodyPanel")->position().y) << side;
+    }
 }
 
 TEST_F(ContestRoadTest, TheRevealCountsBothTotalsWithThePetsEffectAndMarksTheWinner) {

@@ -3,6 +3,7 @@
 #include "framework/events/EventCenter.h"
 #include "game/contest/HeadPanel.h"
 #include "game/contest/MainData.h"
+#include "game/meta/CurrencyData.h"
 #include "platform/engine/Node.h"
 #include "sdk/facade/HexloSDKControl.h"
 #include "platform/engine/ui/Image.h"
@@ -47,12 +48,51 @@ TEST_F(HeadPanelTest, TheProfileShowsTheContestRecord) {
     OpenProfile();
     ASSERT_NE(game->find(kProfile), nullptr);
     const std::string lines = kProfile + "/bg/TextBan/bg";
-    EXPECT_EQ(TextAt(lines + "/winBan2/allText"), "Win rate：42%");
-    EXPECT_EQ(TextAt(lines + "/winBan1/allText"), "Contests：7");
-    EXPECT_EQ(TextAt(lines + "/winBan1/sessionText"), "Wins：3");
-    EXPECT_EQ(TextAt(lines + "/winBan2/hignText"), "Best score：912");
-    EXPECT_EQ(TextAt(lines + "/HeadBan/roleName/Text"), "玩家");
+    EXPECT_EQ(TextAt(lines + "/winBan2/allText"), "Win rate: 42%");
+    EXPECT_EQ(TextAt(lines + "/winBan1/allText"), "Contests: 7");
+    EXPECT_EQ(TextAt(lines + "/winBan1/sessionText"), "Wins: 3");
+    EXPECT_EQ(TextAt(lines + "/winBan2/hignText"), "Best score: 912");
+    EXPECT_EQ(TextAt(lines + "/HeadBan/roleName/Text"), "Player");
     EXPECT_EQ(TextAt(kProfile + "/bg/title/Text"), "Profile");
+}
+
+// The player picks a language in the settings, then opens the profile and
+// the head choice: the default name, the colon and both titles are that
+// language's own.
+TEST_F(HeadPanelTest, TheProfileAndHeadChoiceSpeakTheChosenLanguage) {
+    struct Case {
+        int cell;  // the settings list's language cell
+        const char* name;
+        const char* hearts;
+        const char* profileTitle;
+        const char* choiceTitle;
+    };
+    GoHome();
+    for (const Case& c : {Case{10, "Joueur", "Cœurs\u00a0: 0", "Profil", "Choisir un avatar"},
+                          {6, "プレイヤー", "ハート：0", "プロフィール", "アイコンを選ぶ"},
+                          {7, "لاعب", "القلوب: 0", "الملف الشخصي", "اختر صورتك الرمزية"},
+                          {12, "玩家", "爱心：0", "个人信息", "选择头像"},
+                          {0, "Player", "Hearts: 0", "Profile", "Choose avatar"}}) {
+        SCOPED_TRACE(c.name);
+        game->tap(std::string(home_test::kMain) + "/top/setBtn");
+        game->advance(0.3);
+        game->tap("CanvasRoot/CanvasWindows/SetPanel/bg/languageBtn");
+        game->tap("CanvasRoot/CanvasWindows/SetPanel/bg/languageScroll/Viewport/Content/language_" + std::to_string(c.cell));
+        game->tap("CanvasRoot/CanvasWindows/SetPanel/bg/closeBtn");
+        game->advance(0.5);
+        CurrencyData::GetInstance().heartNum = 0;
+        OpenProfile();
+        EXPECT_EQ(TextAt(kProfile + "/bg/TextBan/bg/HeadBan/roleName/Text"), c.name);
+        EXPECT_EQ(TextAt(kProfile + "/bg/TextBan/bg/heartText"), c.hearts);
+        EXPECT_EQ(TextAt(kProfile + "/bg/title/Text"), c.profileTitle);
+        game->tap(kProfile + "/bg/TextBan/bg/HeadBan/headBtn");
+        game->advance(0.3);
+        EXPECT_EQ(TextAt(kChoice + "/bg/title/Text"), c.choiceTitle);
+        game->tap(kChoice + "/bg/closeBtn");
+        game->advance(0.5);
+        game->tap(kProfile + "/bg/closeBtn");
+        game->advance(0.5);
+    }
 }
 
 TEST_F(HeadPanelTest, ChoosingAHeadSavesItAndEveryHeadPictureFollows) {

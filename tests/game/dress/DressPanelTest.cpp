@@ -31,6 +31,7 @@
 #include "platform/tween/TweenManager.h"
 #include "sdk/facade/HexloSDKControl.h"
 #include "tests/game/dress/DressScreenFixture.h"
+#include "tests/support/ScreenBoxes.h"
 
 namespace dress_test {
 namespace {
@@ -354,7 +355,9 @@ TEST_F(DressPanelTest, HeadCategoriesZoomInOnceAndBodyCategoriesZoomOutOnce) {
         float scale;
         bool blocks;  // the zoom tween runs behind the input blocker
     };
-    const Step steps[] = {{2, 1.6f, true}, {3, 1.6f, false}, {4, 0.75f, true}, {8, 0.75f, false}};
+    // Tops (5) show the whole body: zoomed on the face the top would sit
+    // behind the tab strip.
+    const Step steps[] = {{2, 1.6f, true}, {3, 1.6f, false}, {5, 0.75f, true}, {2, 1.6f, true}, {4, 0.75f, true}, {8, 0.75f, false}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tab);
         game->tap(Tab(s.tab));
@@ -363,6 +366,29 @@ TEST_F(DressPanelTest, HeadCategoriesZoomInOnceAndBodyCategoriesZoomOutOnce) {
         game->advance(0.6);
         EXPECT_NEAR(BodyScale(), s.scale, 1e-4);
         EXPECT_FALSE(Shown("mb"));
+    }
+}
+
+// The recommendation bubble (from 10 s) and the outfit card after it (for
+// 15 s) sit beside the character, never over a control.
+TEST_F(DressPanelTest, TheTalkAroundTheOutfitCoversNoControl) {
+    OpenDress(OpenDressType::Dress);
+    const char* controls[] = {"MiddleFunction/resetBtn",   "MiddleFunction/randomBtn",  "MiddleFunction/actionBtn",
+                              "MiddleFunction/colorToggle", "MiddleFunction/chooseLeft", "MiddleFunction/chooseRight",
+                              "MiddleFunction/InterGiftBtn", "TopFunction/roleName",     "TopFunction/closeBtn",
+                              "TopFunction/InterGiftBtn",   "TypeScroll"};
+    const struct {
+        double after;  // seconds since the previous moment
+        const char* talk;
+    } moments[] = {{10.5, "dialog"}, {10.5, "DialogueGroup"}};
+    for (const auto& m : moments) {
+        game->advance(m.after);
+        ASSERT_TRUE(Shown(m.talk)) << m.talk;
+        const testing_support::ScreenBox talk = testing_support::BoxOf(*Find(m.talk));
+        for (const char* control : controls) {
+            const testing_support::ScreenBox box = testing_support::BoxOf(*Find(control));
+            EXPECT_FALSE(talk.Overlaps(box)) << m.talk << " " << talk.ToString() << " covers " << control << " " << box.ToString();
+        }
     }
 }
 

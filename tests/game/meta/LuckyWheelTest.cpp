@@ -8,7 +8,6 @@
 #include "framework/save/LocalDataManager.h"
 #include "framework/ui/GMActions.h"
 #include "framework/utils/Tools.h"
-#include "game/contest/PKViews.h"
 #include "game/dress/DressData.h"
 #include "game/meta/CurrencyData.h"
 #include "game/meta/DressRewardPool.h"
@@ -90,7 +89,7 @@ TEST_F(LuckyWheelTest, ANewPlayersFirstFourSpinsPayGoldAndTheFifthThePetWhoseSlo
     for (int i = 0; i < 5; ++i) wheel().AddTickets();
     OpenWheel();
     EXPECT_EQ(TextOf("CanvasRoot/CanvasWindows/LuckyWheelPanel/TicketBtn/Num"), "5");
-    EXPECT_EQ(TextOf(std::string(kBg) + "Tips"), PKViews::Format(14037, "5"));
+    EXPECT_EQ(TextOf(std::string(kBg) + "Tips"), "5 more spins to win a pet!");
     for (int spin = 1; spin <= 4; ++spin) {
         SCOPED_TRACE(testing::Message() << "spin " << spin);
         const int goldBefore = CurrencyData::GetInstance().goldNum;
@@ -102,7 +101,8 @@ TEST_F(LuckyWheelTest, ANewPlayersFirstFourSpinsPayGoldAndTheFifthThePetWhoseSlo
         EXPECT_TRUE(IsOpen("RewardPanel"));
         ClosePopUps();
         EXPECT_EQ(CurrencyData::GetInstance().goldNum, goldBefore + paid.Rewards);
-        EXPECT_EQ(TextOf(std::string(kBg) + "Tips"), PKViews::Format(14037, std::to_string(5 - spin)));
+        const std::string left = spin == 4 ? "1 more spin" : std::to_string(5 - spin) + " more spins";
+        EXPECT_EQ(TextOf(std::string(kBg) + "Tips"), left + " to win a pet!");
     }
     ASSERT_FALSE(PetManager::GetInstance().CheckUnlockPet(2));
     const LuckyWheelJsonObject pet = Spin("NormalBtn");
