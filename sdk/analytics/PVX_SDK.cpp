@@ -4,6 +4,7 @@
 
 #include "framework/ui/CurrentBundleVersion.h"
 #include "framework/utils/EnglishDateText.h"
+#include "framework/utils/Saturating.h"
 #include "framework/utils/Tools.h"
 #include "framework/utils/WallClock.h"
 #include "framework/utils/halvex/NumberText.h"
@@ -80,7 +81,7 @@ int PVX_SDK::GetOpenCount() {
     int version = 0;
     Halvex::Base::TypeChange::NumberText::Parse(CurrentBundleVersion::version, version);
     if (version == Store().GetInt("lastVersion", 0)) {
-        count += 1;
+        count = SaturatingAdd(count, 1);
     } else {
         Store().SetInt("lastVersion", version);
     }

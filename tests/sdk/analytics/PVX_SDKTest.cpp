@@ -1,6 +1,8 @@
+#include <limits>
 #include <optional>
 #include <string>
 
+#include "framework/utils/Saturating.h"
 #include "platform/engine/SettingsStore.h"
 #include "sdk/analytics/PVX_SDK.h"
 #include "tests/sdk/SdkFixture.h"
@@ -42,6 +44,7 @@ TEST_F(PVX_SDKTest, OpenCountGrowsWithinOneBuildVersionAndHoldsOnAnother) {
         {"first start", std::nullopt, std::nullopt, 1},
         {"same version", 230, 4, 5},
         {"other version", 229, 4, 4},
+        {"at the int maximum", 230, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
     };
     for (const Case& c : cases) {
         Store().DeleteKey("lastVersion");
@@ -52,7 +55,7 @@ TEST_F(PVX_SDKTest, OpenCountGrowsWithinOneBuildVersionAndHoldsOnAnother) {
         EXPECT_EQ(sdk.GetOpenCount(), c.expectedCount) << c.name;
         EXPECT_EQ(Store().GetInt("openCount"), c.expectedCount) << c.name;
         EXPECT_EQ(Store().GetInt("lastVersion"), 230) << c.name;
-        EXPECT_EQ(sdk.GetOpenCount(), c.expectedCount + 1) << c.name << ", the next start";
+        EXPECT_EQ(sdk.GetOpenCount(), SaturatingAdd(c.expectedCount, 1)) << c.name << ", the next start";
     }
 }
 
