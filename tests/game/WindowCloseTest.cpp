@@ -72,7 +72,9 @@ TEST_P(WindowCloseTest, TheFrameHoldsThenShrinksAndTheWindowIsGoneAfterTheSecond
 
     h.advance(0.12);
     EXPECT_LT(ScaleOf(bg), 0.9f * opened) << "the frame does not shrink";
-    if (c.backdropFades) EXPECT_LT(AlphaOf(backdrop), 0.5f) << "the backdrop does not fade";
+    if (c.backdropFades) {
+        EXPECT_LT(AlphaOf(backdrop), 0.5f) << "the backdrop does not fade";
+    }
     EXPECT_NE(TZ::PanelController::Instance().Find(c.panel), nullptr) << "gone before its close played";
 
     h.advance(0.1);
