@@ -29,6 +29,7 @@ struct Layout {
     bool interlaced;
     bool keepsAlpha;  // the layout carries each texel's alpha
     bool grey;        // the layout carries one channel of grey (the red one)
+    int filters = PNG_ALL_FILTERS;  // the row filters the writer may choose from
 };
 
 void Append(png_structp png, png_bytep data, size_t size) {
@@ -61,6 +62,7 @@ std::vector<uint8_t> Write(const Layout& l) {
         png_set_PLTE(png, info, palette, 2 * kWide);
         png_set_tRNS(png, info, alphas, 2 * kWide, nullptr);
     }
+    if (l.colour != PNG_COLOR_TYPE_PALETTE) png_set_filter(png, PNG_FILTER_TYPE_BASE, l.filters);
     png_write_info(png, info);
     const int bytesPerSample = l.depth == 16 ? 2 : 1;
     std::vector<std::vector<png_byte>> rows(2);
@@ -87,6 +89,13 @@ TEST(PngDecoderTest, EveryLayoutDecodesToTheSameRgbaTexels) {
     const Layout layouts[] = {
         {"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, false},
         {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, true, false},
+        {"rgb rows unfiltered", PNG_COLOR_TYPE_RGB, 8, false, false, false, PNG_FILTER_NONE},
+        {"rgb rows by left texel", PNG_COLOR_TYPE_RGB, 8, false, false, false, PNG_FILTER_SUB},
+        {"rgb rows by the row above", PNG_COLOR_TYPE_RGB, 8, false, false, false, PNG_FILTER_UP},
+        {"rgb rows by average", PNG_COLOR_TYPE_RGB, 8, false, false, false, PNG_FILTER_AVG},
+        {"rgb rows by paeth", PNG_COLOR_TYPE_RGB, 8, false, false, false, PNG_FILTER_PAETH},
+        {"rgba rows by average", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, true, false, PNG_FILTER_AVG},
+        {"rgba rows by paeth", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, true, false, PNG_FILTER_PAETH},
         {"rgb interlaced", PNG_COLOR_TYPE_RGB, 8, true, false, false},
         {"rgba interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, true, false},
         {"rgb 16-bit", PNG_COLOR_TYPE_RGB, 16, false, false, false},
