@@ -1,8 +1,11 @@
 #include "platform/engine/Resources.h"
 
+#include <fstream>
+
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PathResolver.h"
+#include "platform/engine/PngDecoder.h"
 
 namespace engine {
 
@@ -60,7 +63,21 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
     });
 }
 
+bool Resources::IsPngSprite(const std::string& path) {
+    if (auto it = pngSprites_.find(path); it != pngSprites_.end()) return it->second;
+    bool png = false;
+    if (IsSafeRelativeName(path))
+        if (auto file = FindFile(path, {".png"})) {
+            std::ifstream in(*file, std::ios::binary);
+            uint8_t signature[8] = {};
+            png = in.read(reinterpret_cast<char*>(signature), sizeof signature) && IsPng(signature, sizeof signature);
+        }
+    pngSprites_[path] = png;
+    return png;
+}
+
 void Resources::ClearCache() {
+    pngSprites_.clear();
     texts_.clear();
     templates_.clear();
     sprites_.Clear();

@@ -33,6 +33,10 @@ public:
     // anyone holds it (small ones a while longer). Nullable: null when
     // missing or unreadable.
     SpritePtr LoadSprite(const std::string& path);
+    // True when the picture is there and is a PNG, so decoding it may wait
+    // until it is shown; a missing or broken one is better loaded (and
+    // logged) at once. Looked at once per name.
+    bool IsPngSprite(const std::string& path);
     void ClearCache();
 
     static Resources& Get();
@@ -42,6 +46,7 @@ private:
     std::map<std::string, std::optional<std::string>> texts_;
     std::map<std::string, TemplateData> templates_;
     InUseCache<Sprite> sprites_{4u << 20};
+    std::map<std::string, bool> pngSprites_;
 };
 
 }  // namespace engine

@@ -5,8 +5,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/PngDecoder.h"
 
 namespace engine {
 
@@ -70,11 +73,22 @@ TexturePtr FromSurface(SDL_Surface* loaded, const std::string& name) {
 }  // namespace
 
 TexturePtr DecodeImage(const std::vector<uint8_t>& bytes, const std::string& name) {
+    // Our own PNG path writes the pixels once, straight into the texture;
+    // other formats go through SDL_image.
+    if (IsPng(bytes.data(), bytes.size())) return DecodePng(bytes.data(), bytes.size(), name);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
 }
 
-TexturePtr LoadImageFile(const std::string& file) { return FromSurface(IMG_Load(file.c_str()), file); }
+TexturePtr LoadImageFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        LogWarning("cannot decode image " + file + ": cannot open the file");
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return DecodeImage(bytes, file);
+}
 
 std::vector<uint8_t> EncodePng(const Texture& texture) {
     std::vector<uint8_t> out;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Fields.h"
+#include "tools/artgen/PngRefilter.h"
 
 namespace tools {
 namespace {
@@ -132,6 +133,7 @@ std::optional<std::string> Render(int w, int h, Paint&& paint, std::string& erro
         cairo_surface_flush(surface);
         png.emplace();
         cairo_surface_write_to_png_stream(surface, AppendBytes, &*png);
+        *png = RefilterForFastDecoding(*png);
     } catch (const std::exception& e) {
         error = e.what();
         png.reset();

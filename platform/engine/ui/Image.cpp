@@ -11,16 +11,24 @@ namespace engine {
 
 QUEN_REGISTER_COMPONENT(Image, "Image");
 
+void Image::LoadPendingSprite() const {
+    std::string name;
+    name.swap(pendingSprite_);
+    sprite_ = LookupSprite(name);
+}
+
 Rect Image::SpriteUv() const {
-    if (!sprite_ || !sprite_->texture || sprite_->texture->width <= 0 || sprite_->texture->height <= 0) return {0, 0, 1, 1};
-    float tw = static_cast<float>(sprite_->texture->width), th = static_cast<float>(sprite_->texture->height);
-    return {sprite_->rect.x / tw, sprite_->rect.y / th, sprite_->rect.w / tw, sprite_->rect.h / th};
+    const SpritePtr& pic = sprite();
+    if (!pic || !pic->texture || pic->texture->width <= 0 || pic->texture->height <= 0) return {0, 0, 1, 1};
+    float tw = static_cast<float>(pic->texture->width), th = static_cast<float>(pic->texture->height);
+    return {pic->rect.x / tw, pic->rect.y / th, pic->rect.w / tw, pic->rect.h / th};
 }
 
 Rect Image::DrawRect() const {
+    const SpritePtr& pic = sprite();
     Rect r = node()->rect();
-    if (!preserveAspect || !sprite_ || sprite_->rect.w <= 0 || sprite_->rect.h <= 0 || r.w <= 0 || r.h <= 0) return r;
-    float aspect = sprite_->rect.w / sprite_->rect.h;
+    if (!preserveAspect || !pic || pic->rect.w <= 0 || pic->rect.h <= 0 || r.w <= 0 || r.h <= 0) return r;
+    float aspect = pic->rect.w / pic->rect.h;
     Vec2 pivot = node()->rectTransform().pivot;
     if (r.w / r.h > aspect) {
         float w = r.h * aspect;
@@ -35,7 +43,7 @@ Rect Image::DrawRect() const {
 }
 
 void Image::PopulateMesh(Mesh& mesh) {
-    mesh.texture = sprite_ ? sprite_->texture : nullptr;
+    mesh.texture = sprite() ? sprite()->texture : nullptr;
     Rect r = DrawRect();
     Rect uv = SpriteUv();
     Color c = vertexColor();
@@ -97,28 +105,41 @@ void Image::AddRadial(Mesh& mesh, Rect r, Rect uv, Color c) const {
 }
 
 void Image::SetNativeSize() {
-    if (!sprite_) return;
-    float ppu = sprite_->pixelsPerUnit > 0 ? sprite_->pixelsPerUnit : 1;
+    const SpritePtr& pic = sprite();
+    if (!pic) return;
+    float ppu = pic->pixelsPerUnit > 0 ? pic->pixelsPerUnit : 1;
     auto& rt = node()->rectTransform();
     rt.anchorMax = rt.anchorMin;
-    rt.sizeDelta = {sprite_->rect.w / ppu, sprite_->rect.h / ppu};
+    rt.sizeDelta = {pic->rect.w / ppu, pic->rect.h / ppu};
 }
 
 float Image::preferredWidth() const {
-    if (!sprite_) return 0;
-    return sprite_->rect.w / (sprite_->pixelsPerUnit > 0 ? sprite_->pixelsPerUnit : 1);
+    const SpritePtr& pic = sprite();
+    if (!pic) return 0;
+    return pic->rect.w / (pic->pixelsPerUnit > 0 ? pic->pixelsPerUnit : 1);
 }
 
 float Image::preferredHeight() const {
-    if (!sprite_) return 0;
-    return sprite_->rect.h / (sprite_->pixelsPerUnit > 0 ? sprite_->pixelsPerUnit : 1);
+    const SpritePtr& pic = sprite();
+    if (!pic) return 0;
+    return pic->rect.h / (pic->pixelsPerUnit > 0 ? pic->pixelsPerUnit : 1);
 }
 
 void Image::Fields(engine::Fields& f) {
     Graphic::Fields(f);
     if (f.loading()) {
         auto it = f.json().find("sprite");
-        if (it != f.json().end() && it->is_string()) sprite_ = LookupSprite(it->get<std::string>());
+        if (it != f.json().end() && it->is_string()) {
+            std::string name = it->get<std::string>();
+            pendingSprite_.clear();
+            sprite_ = nullptr;
+            // A missing or broken picture is looked up now, so it is logged
+            // with its template even when never shown.
+            if (SpriteCanWait(name)) pendingSprite_ = std::move(name);
+            else sprite_ = LookupSprite(name);
+        }
+    } else if (!pendingSprite_.empty()) {
+        f.json()["sprite"] = pendingSprite_;
     } else if (sprite_ && !sprite_->name.empty()) {
         f.json()["sprite"] = sprite_->name;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/LayoutInterfaces.h"
@@ -20,9 +22,17 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
 
-    // Nullable: null shows the colour alone.
-    const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    // Nullable: null shows the colour alone. A template's picture is loaded
+    // when first asked for (drawn, measured), so a picture the screen swaps
+    // before showing, or a child never shown, costs no decoding.
+    const SpritePtr& sprite() const {
+        if (!pendingSprite_.empty()) LoadPendingSprite();
+        return sprite_;
+    }
+    void SetSprite(SpritePtr sprite) {
+        pendingSprite_.clear();
+        sprite_ = std::move(sprite);
+    }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Clamp01(v); }
     // Sizes the rect to the sprite's pixel size.
@@ -39,7 +49,9 @@ private:
     Rect DrawRect() const;
     Rect SpriteUv() const;
     void AddRadial(Mesh& mesh, Rect r, Rect uv, Color c) const;
-    SpritePtr sprite_;
+    void LoadPendingSprite() const;
+    mutable SpritePtr sprite_;
+    mutable std::string pendingSprite_;  // the template's picture, not loaded yet
     float fillAmount_ = 1;
 };
 

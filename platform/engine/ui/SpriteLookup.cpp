@@ -9,4 +9,6 @@ SpritePtr LookupSprite(const std::string& name) {
     return Resources::Get().LoadSprite(name);
 }
 
+bool SpriteCanWait(const std::string& name) { return !name.empty() && Resources::Get().IsPngSprite(name); }
+
 }  // namespace engine

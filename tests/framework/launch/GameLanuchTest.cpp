@@ -128,6 +128,19 @@ TEST_F(LauncherTest, TheSceneHoldsTheLayersAndTheLauncherSettings) {
     EXPECT_TRUE(h.runtime().input().multiTouchEnabled);
 }
 
+// Whatever the scene puts on a layer is the first frame the player sees and
+// stays under every screen; with no panel open the layers hold nothing.
+TEST_F(LauncherTest, TheLayersOfTheShippedSceneStartEmpty) {
+    auto& h = Boot();
+    h.step(2);
+    for (const char* path : {"CanvasRoot/Canvas", "CanvasRoot/CanvasEffect", "CanvasRoot/CanvasWindows",
+                             "CanvasRoot/CanvasTips", "CanvasRoot/CanvasAD"}) {
+        engine::Node* layer = h.find(path);
+        ASSERT_NE(layer, nullptr) << path;
+        EXPECT_EQ(layer->childCount(), 0u) << path << " holds " << (layer->childCount() ? layer->child(0)->name() : "");
+    }
+}
+
 TEST_F(LauncherTest, GmOptionTurnsOnTheDebugEntry) {
     testing_support::TempDir dir;
     app::GameConfig config;

@@ -13,7 +13,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/bundles/Bundle.h"
+#include "platform/engine/ui/Image.h"
+#include "tests/platform/engine/EngineTestSupport.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -136,3 +140,40 @@ TEST(InUseCacheTest, RecentSmallPicturesStayWithinTheBudget) {
 }
 
 }  // namespace
+
+// A template's picture is decoded when it is first needed: one the screen
+// swaps before showing costs nothing (a broken body would be logged if it
+// were decoded), while a missing or unreadable one is logged as the template
+// is made, shown or not.
+TEST(TemplatePictureTest, APictureIsDecodedWhenNeededAndAFaultyOneIsLoggedAtOnce) {
+    enginetest::RuntimeFixture f;
+    testing_support::TempDir content;
+    auto png = Png(SDL_PIXELFORMAT_RGB24);
+    ASSERT_TRUE(engine::AtomicFile::Write(content.path() / "ui/good.png", std::string(png.begin(), png.end())));
+    std::string broken(png.begin(), png.begin() + 8);  // a PNG signature over nothing a decoder reads
+    broken += "no pixels here";
+    ASSERT_TRUE(engine::AtomicFile::Write(content.path() / "ui/broken.png", broken));
+    ASSERT_TRUE(engine::AtomicFile::Write(content.path() / "ui/text.png", "not a picture"));
+    f.runtime->resources().AddRoot(content.path());
+    engine::LogCapture logs;
+    auto image = [](const char* name, const char* sprite) {
+        return nlohmann::json{{"name", name}, {"components", {{{"type", "Image"}, {"sprite", sprite}}}}};
+    };
+    const nlohmann::json tpl = {{"name", "probe"},
+                                {"children", {image("good", "ui/good"), image("swapped", "ui/broken"),
+                                              image("missing", "ui/none"), image("unreadable", "ui/text")}}};
+    engine::Node* view = engine::Instantiate(tpl, nullptr, "probe");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(logs.Count("sprite not found: ui/none"), 1);
+    EXPECT_EQ(logs.Count("ui/text"), 1);
+    auto* swapped = view->Find("swapped")->GetComponent<engine::Image>();
+    swapped->SetSprite(nullptr);
+    auto* good = view->Find("good")->GetComponent<engine::Image>();
+    ASSERT_TRUE(good->sprite());
+    EXPECT_EQ(good->sprite()->texture->At(2, 1), engine::PackRGBA(0, 0, 255, 255));
+    EXPECT_FLOAT_EQ(good->preferredWidth(), 3);
+    EXPECT_EQ(swapped->sprite(), nullptr);
+    EXPECT_EQ(logs.Count("ui/broken"), 0) << "a picture swapped before use was decoded";
+    EXPECT_EQ(logs.Count("ui/none"), 1);
+    EXPECT_EQ(logs.Count("ui/text"), 1);
+}
