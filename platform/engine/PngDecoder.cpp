@@ -5,8 +5,9 @@
 
 #include <csetjmp>
 #include <cstdlib>
-#include <memory>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -39,38 +40,14 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// RGB8 texels at the start of the row spread to RGBA8 in place, from the
-// end so no texel is overwritten before it is read; four at a time from
-// three words (little-endian bytes r0 g0 b0 r1 | g1 b1 r2 g2 | b2 r3 g3 b3).
-void SpreadRgbToRgba(uint32_t* row, png_uint_32 width) {
-    auto* bytes = reinterpret_cast<uint8_t*>(row);
-    png_uint_32 x = width;
-    for (; x % 4 != 0; --x) {
-        const uint8_t* p = bytes + static_cast<size_t>(x - 1) * 3;
-        row[x - 1] = PackRGBA(p[0], p[1], p[2], 0xFF);
-    }
-    constexpr uint32_t kOpaque = 0xFF000000u, kRgb = 0x00FFFFFFu;
-    for (; x > 0; x -= 4) {
-        uint32_t w[3];
-        std::memcpy(w, bytes + static_cast<size_t>(x - 4) * 3, sizeof w);
-        uint32_t* out = row + (x - 4);
-        out[3] = w[2] >> 8 | kOpaque;
-        out[2] = ((w[1] >> 16 | w[2] << 16) & kRgb) | kOpaque;
-        out[1] = ((w[0] >> 24 | w[1] << 8) & kRgb) | kOpaque;
-        out[0] = (w[0] & kRgb) | kOpaque;
-    }
-}
-
-// Everything that outlives a jump back here is made by the caller first.
+// Any other layout, through libpng. Everything that outlives a jump back
+// here is made by the caller first.
 bool ReadInto(png_structp png, png_infop info, Texture& texture, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
-    // The chunks' own checksums still guard the data; the second, slower
-    // check over the inflated stream adds nothing for pictures we ship.
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
-    int depth = 0, colour = 0, interlace = 0;
-    png_get_IHDR(png, info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+    int depth = 0, colour = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) png_error(png, "picture size out of range");
     const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (depth == 16) png_set_strip_16(png);
@@ -78,25 +55,16 @@ bool ReadInto(png_structp png, png_infop info, Texture& texture, std::vector<png
     if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (transparency) png_set_tRNS_to_alpha(png);
     if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    // Opaque rows read one by one get their alpha from a fast loop of ours.
-    const bool spreadRows = interlace == PNG_INTERLACE_NONE && !(colour & PNG_COLOR_MASK_ALPHA) && !transparency;
-    if (!spreadRows) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * (spreadRows ? 3 : 4)) png_error(png, "unexpected row layout");
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected row layout");
     texture.width = static_cast<int>(width);
     texture.height = static_cast<int>(height);
     texture.rgba.resize(static_cast<size_t>(width) * height);
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(&texture.rgba[static_cast<size_t>(y) * width]);
-    if (spreadRows) {
-        for (png_uint_32 y = 0; y < height; ++y) {
-            png_read_row(png, rows[y], nullptr);
-            SpreadRgbToRgba(&texture.rgba[static_cast<size_t>(y) * width], width);
-        }
-    } else {
-        png_read_image(png, rows.data());
-    }
+    png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     return true;
 }
