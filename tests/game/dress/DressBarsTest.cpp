@@ -1,7 +1,9 @@
 // The dressing bars, the unlock pop-up and the saved works, driven as a player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include "framework/events/EventKeys.h"
 #include "framework/panels/PanelController.h"
 #include "framework/tables/TableManager.h"
+#include "framework/utils/PictureGallery.h"
+#include "game/contest/MainData.h"
 #include "game/dress/DressBodyData.h"
 #include "game/dress/DressData.h"
 #include "game/dress/GameData.h"
@@ -20,6 +24,8 @@
 #include "game/dress/photo/DressCutPanel.h"
 #include "game/dress/spine/SpineItem.h"
 #include "game/dress/spine/SpineManager.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/skeleton/Slot.h"
 #include "game/dress/screen/DressItem.h"
 #include "game/dress/screen/DressItemVideo.h"
@@ -28,7 +34,10 @@
 #include "game/meta/CurrencyData.h"
 #include "game/meta/GuideData.h"
 #include "game/meta/GuideManager.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
@@ -204,6 +213,113 @@ TEST_F(DressBarsTest, ThePhotoScreenShowsEveryPieceOfTheSavedOutfit) {
             ASSERT_NE(shown, nullptr) << slot.name;
             EXPECT_NE(shown->attachment(), nullptr) << slot.name;
         }
+    }
+}
+
+// The picture a player saves holds the bag worn, in the stand and in every
+// pose, on the photo screen after saving and in the home photo mode: the
+// bag's quad on the pictured character is found in the written file by the
+// bag's own colour.
+TEST_F(DressBarsTest, SavedPhotosPictureTheBagInEveryPose) {
+    testing_support::HarnessOptions options;
+    options.render = true;
+    testing_support::TempDir gallery;
+    OpenDress(OpenDressType::Dress, options);
+    game->runtime().settings().SetString(TZ::PictureGallery::kFolderSetting, gallery.path().string());
+    constexpr int kBag = 71001402;
+    Wear(14, kBag);
+
+    // The bag's picture and its most common opaque colour.
+    const auto bagData = SpineManager::GetInstance().GetItemData(std::to_string(kBag));
+    ASSERT_NE(bagData, nullptr);
+    engine::TexturePtr bagPicture;
+    for (const auto& slot : bagData->slots)
+        if (slot.name == "bag") bagPicture = bagData->defaultSkin.Find(slot.index, slot.attachmentName)->sprite->texture;
+    ASSERT_NE(bagPicture, nullptr);
+    std::map<uint32_t, int> counts;
+    for (uint32_t p : bagPicture->rgba)
+        if ((p >> 24) == 255) ++counts[p & 0x00F0F0F0u];
+    ASSERT_FALSE(counts.empty());
+    const uint32_t bagColour = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    auto near = [bagColour](uint32_t p) {
+        for (int s : {0, 8, 16})
+            if (std::abs(int((p >> s) & 0xF0) - int((bagColour >> s) & 0xF0)) > 0x20) return false;
+        return true;
+    };
+
+    std::set<std::filesystem::path> seen;
+    auto everyPose = [&](const std::string& panel, SpineItem* role) {
+        ASSERT_NE(role, nullptr);
+        for (int pose = 0; pose <= 6; ++pose) {  // 0: the stand; then the six pose cells
+            SCOPED_TRACE(pose);
+            if (pose > 0) {
+                engine::Node* cell = game->find(panel + "/bg/actionBan/Viewport/Content")->child(pose - 1);
+                auto c = cell->GetWorldCorners();
+                auto& input = game->runtime().input();
+                input.Queue({engine::PointerEvent::Kind::Down, (c[0] + c[2]) * 0.5f, 0});
+                game->step();
+                input.Queue({engine::PointerEvent::Kind::Up, (c[0] + c[2]) * 0.5f, 0});
+                game->advance(0.5);
+            }
+            // Where the bag is drawn on screen (y up), as the capture takes it.
+            std::vector<engine::Mesh> meshes;
+            role->_SkeletonView->BuildMeshes(1, meshes);
+            auto bag = std::find_if(meshes.begin(), meshes.end(), [&](const engine::Mesh& m) { return m.texture == bagPicture; });
+            ASSERT_NE(bag, meshes.end()) << "the pictured character draws no bag";
+            engine::Vec2 lo = bag->vertices.front().position, hi = lo;
+            for (const auto& v : bag->vertices) {
+                lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+                hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+            }
+            game->tap(panel + "/bg/photoBtn");
+            game->advance(0.5);
+            std::optional<std::filesystem::path> written;
+            for (auto& e : std::filesystem::directory_iterator(gallery.path()))
+                if (seen.insert(e.path()).second) written = e.path();
+            ASSERT_TRUE(written) << "no picture written";
+            engine::TexturePtr picture = engine::LoadImageFile(written->string());
+            ASSERT_TRUE(picture);
+            // The written picture's top-left pixel is the captured area's.
+            const auto area = game->find(panel + "/bg/BodyPanel/CutPanel")->GetWorldCorners();
+            const int left = static_cast<int>(area[0].x), top = static_cast<int>(area[0].y) + picture->height - 1;
+            int matching = 0, inside = 0;
+            for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
+                for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x) {
+                    const int px = x - left, py = top - y;
+                    if (px < 0 || py < 0 || px >= picture->width || py >= picture->height) continue;
+                    ++inside;
+                    matching += near(picture->At(px, py));
+                }
+            EXPECT_GT(inside, 0) << "the bag lies outside the picture";
+            EXPECT_GT(matching, inside / 20) << "the bag's colour is missing from " << written->filename();
+            game->tap(panel + "/bg/pictureBan/closeBtn");
+            game->advance(0.2);
+        }
+    };
+
+    // Saving opens the photo screen.
+    game->tap(Bar("MiddleFunction/actionBtn"));
+    game->advance(1.5);
+    auto* photo = dynamic_cast<DressCutPanel*>(TZ::PanelController::Instance().Find("DressCutPanel"));
+    ASSERT_NE(photo, nullptr);
+    {
+        SCOPED_TRACE("photo screen");
+        everyPose("CanvasRoot/CanvasWindows/DressCutPanel", photo->MainRole.get());
+    }
+
+    // Home, past the dress-end rewards and the tutorial, then its photo mode.
+    auto& panels = TZ::PanelController::Instance();
+    panels.Close("DressCutPanel");
+    panels.Close("DressEndPanel");
+    panels.Open("Main");
+    GuideManager::GetInstance().CurrentGuide.reset();
+    game->advance(3);
+    game->tap("CanvasRoot/Canvas/Main/middle/cutBtn");
+    game->advance(1.5);
+    ASSERT_TRUE(IsOpen("CutPanel"));
+    {
+        SCOPED_TRACE("home photo mode");
+        everyPose("CanvasRoot/CanvasWindows/CutPanel", MainData::GetInstance().MainRole.get());
     }
 }
 
