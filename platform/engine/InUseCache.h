@@ -38,7 +38,7 @@ public:
         }
         Ptr made = make();
         Entry& e = entries_[name];
-        e = Entry{made, !made};
+        e = Entry{made, !made, false, {}};
         if (made) Keep(name, e, made);
         return made;
     }
