@@ -79,7 +79,9 @@ TEST_P(HostConfigFileTest, ValuesReachTheGameAndFaultsAreLoggedOnceAndSkipped) {
     EXPECT_EQ(f.email, c.expected.email);
     EXPECT_EQ(game->host().settings().userAgreementUrl, c.agreementUrl);
     for (const auto& fragment : c.loggedOnce) EXPECT_EQ(game->logs().Count(fragment), 1) << fragment;
-    if (c.loggedOnce.empty()) EXPECT_FALSE(game->logs().Contains("SimHost: configuration file"));
+    if (c.loggedOnce.empty()) {
+        EXPECT_FALSE(game->logs().Contains("SimHost: configuration file"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
