@@ -10,17 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/bundles/BundleCache.h"
 
 namespace tools {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 std::string Read(const fs::path& file) { return engine::AtomicFile::Read(file).value_or(""); }
 
@@ -118,8 +114,8 @@ private:
             missing_.push_back({by, "picture " + path});
     }
     void Clip(const std::string& by, const std::string& name) {
-        if (!fs::exists(roots_.generated / "StreamingAssets" / "item" / (Lower(name) + ".bytes")))
-            missing_.push_back({by, "sound clip " + name + " (item/" + Lower(name) + ".bytes)"});
+        const std::string file = engine::BundleCache::FileNameOf("item/" + name);
+        if (!fs::exists(roots_.generated / "StreamingAssets" / file)) missing_.push_back({by, "sound clip " + name + " (" + file + ")"});
     }
     void Sprites(const std::string& by, const nlohmann::json& node) {
         if (node.is_object()) {
