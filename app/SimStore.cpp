@@ -66,11 +66,12 @@ std::string SimStore::GetProductPrice(const std::string& productId) {
 
 void SimStore::Pay(std::function<void(const std::string&)> callback, const std::string& payID, const std::string&,
                    const std::string&, float) {
-    if (!Product(payID)) {
+    const TZ::ResumePayJsonObject* product = Product(payID);
+    if (!product) {
         engine::LogError("SimStore: no product " + payID);
         return;
     }
-    if (const TZ::ResumePayJsonObject* p = Product(payID); OneTime(*p) && IsOwned(payID)) {
+    if (OneTime(*product) && IsOwned(payID)) {
         // As a real store restores it: the account keeps it, nothing is charged again.
         engine::LogInfo("SimStore: " + payID + " is owned already; handed back without a charge");
         if (callback) callback(payID);
@@ -93,7 +94,7 @@ void SimStore::Finish(Outcome outcome, const std::string& payID, const std::func
     const TZ::ResumePayJsonObject* p = Product(payID);
     if (p && OneTime(*p)) {
         std::vector<std::string> owned = Owned();
-        if (!IsOwned(payID)) owned.push_back(payID);
+        if (std::find(owned.begin(), owned.end(), payID) == owned.end()) owned.push_back(payID);
         std::filesystem::create_directories(AccountFile().parent_path());
         if (!engine::AtomicFile::Write(AccountFile(), nlohmann::json(owned).dump())) {
             // Not recorded, not sold: the player is not charged for what the account cannot keep.

@@ -191,8 +191,10 @@ Common DecodeCommon(const uint8_t* bytes, size_t size, Texture& texture, std::st
 bool IsPng(const uint8_t* bytes, size_t size) { return size >= 8 && png_sig_cmp(bytes, 0, 8) == 0; }
 
 TexturePtr DecodePng(const uint8_t* bytes, size_t size, const std::string& name) {
+    // The fast path turns a picture away before it writes into the texture,
+    // so libpng gets the same, untouched one.
+    auto texture = std::make_shared<Texture>();
     {
-        auto texture = std::make_shared<Texture>();
         std::string error;
         switch (DecodeCommon(bytes, size, *texture, error)) {
             case Common::Decoded: texture->name = name; return texture;
@@ -203,7 +205,6 @@ TexturePtr DecodePng(const uint8_t* bytes, size_t size, const std::string& name)
     Source src{bytes, size, 0, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, OnError, OnWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    auto texture = std::make_shared<Texture>();
     std::vector<png_bytep> rows;
     bool ok = false;
     if (png && info) {

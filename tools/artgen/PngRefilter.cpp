@@ -34,32 +34,37 @@ struct Picture {
     std::vector<png_bytep> rows;
 };
 
+// Runs `body` with libpng's error jump set: false when the structs were not
+// made or libpng gave up on the picture.
+template <class Body>
+bool Guarded(png_structp png, png_infop info, Body&& body) {
+    if (!png || !info) return false;
+    if (setjmp(png_jmpbuf(png))) return false;
+    return body();
+}
+
 // Raw rows, no transform; false for layouts other than 8-bit RGB(A) without interlace.
 bool Read(const std::string& bytes, Picture& p) {
     Reader reader{bytes};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png && info;
-    if (!ok) {
-    } else if (setjmp(png_jmpbuf(png))) {
-        ok = false;
-    } else {
+    const bool ok = Guarded(png, info, [&] {
         png_set_read_fn(png, &reader, ReadBytes);
         png_read_info(png, info);
         int depth = 0, interlace = 0;
         png_get_IHDR(png, info, &p.width, &p.height, &depth, &p.colour, &interlace, nullptr, nullptr);
-        ok = depth == 8 && interlace == PNG_INTERLACE_NONE &&
-             (p.colour == PNG_COLOR_TYPE_RGB || p.colour == PNG_COLOR_TYPE_RGB_ALPHA) &&
-             png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP) == 0;
-        if (ok) {
-            const size_t stride = png_get_rowbytes(png, info);
-            p.pixels.resize(stride * p.height);
-            p.rows.resize(p.height);
-            for (png_uint_32 y = 0; y < p.height; ++y) p.rows[y] = &p.pixels[y * stride];
-            png_read_image(png, p.rows.data());
-            png_read_end(png, nullptr);
-        }
-    }
+        const bool plain = depth == 8 && interlace == PNG_INTERLACE_NONE &&
+                           (p.colour == PNG_COLOR_TYPE_RGB || p.colour == PNG_COLOR_TYPE_RGB_ALPHA) &&
+                           png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP) == 0;
+        if (!plain) return false;
+        const size_t stride = png_get_rowbytes(png, info);
+        p.pixels.resize(stride * p.height);
+        p.rows.resize(p.height);
+        for (png_uint_32 y = 0; y < p.height; ++y) p.rows[y] = &p.pixels[y * stride];
+        png_read_image(png, p.rows.data());
+        png_read_end(png, nullptr);
+        return true;
+    });
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     return ok;
 }
@@ -67,11 +72,7 @@ bool Read(const std::string& bytes, Picture& p) {
 bool Write(Picture& p, std::string& out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png && info;
-    if (!ok) {
-    } else if (setjmp(png_jmpbuf(png))) {
-        ok = false;
-    } else {
+    const bool ok = Guarded(png, info, [&] {
         png_set_write_fn(png, &out, WriteBytes, Flush);
         png_set_IHDR(png, info, p.width, p.height, 8, p.colour, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
@@ -79,7 +80,8 @@ bool Write(Picture& p, std::string& out) {
         png_write_info(png, info);
         png_write_image(png, p.rows.data());
         png_write_end(png, nullptr);
-    }
+        return true;
+    });
     png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
     return ok;
 }

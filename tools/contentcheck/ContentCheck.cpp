@@ -10,17 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/bundles/BundleCache.h"
 
 namespace tools {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 std::string Read(const fs::path& file) { return engine::AtomicFile::Read(file).value_or(""); }
 
@@ -32,6 +28,22 @@ std::vector<fs::path> FilesUnder(const fs::path& root, const std::set<std::strin
         if (entry.is_regular_file() && extensions.contains(entry.path().extension().string())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Adds the words of `text` by count, not counting the last part of a path:
+// "Prefabs/Main/CutPanel" is not a use of CutPanel.
+void CountWords(const std::string& text, std::map<std::string, int>& words) {
+    for (size_t i = 0; i < text.size();) {
+        if (!IsWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < text.size() && IsWordChar(text[i])) ++i;
+        if (start == 0 || text[start - 1] != '/') ++words[text.substr(start, i - start)];
+    }
 }
 
 class Checker {
@@ -48,25 +60,11 @@ public:
             std::string by, text;
         };
         std::vector<Source> sources;
-        std::string all;
         for (const fs::path& root : roots_.sources)
-            for (const fs::path& file : FilesUnder(root, {".cpp", ".h"})) {
+            for (const fs::path& file : FilesUnder(root, {".cpp", ".h"}))
                 sources.push_back({fs::relative(file, root.parent_path()).generic_string(), Read(file)});
-                all += sources.back().text;
-                all += '\n';
-            }
-        // Words by count, not counting the last part of a path:
-        // "Prefabs/Main/CutPanel" is not a use of CutPanel.
         std::map<std::string, int> words;
-        for (size_t i = 0; i < all.size();) {
-            if (!std::isalnum(static_cast<unsigned char>(all[i])) && all[i] != '_') {
-                ++i;
-                continue;
-            }
-            const size_t start = i;
-            while (i < all.size() && (std::isalnum(static_cast<unsigned char>(all[i])) || all[i] == '_')) ++i;
-            if (start == 0 || all[start - 1] != '/') ++words[all.substr(start, i - start)];
-        }
+        for (const Source& source : sources) CountWords(source.text, words);
         auto used = [&words](const std::string& name) {
             auto it = words.find(name);
             return it != words.end() && it->second > 1;
@@ -118,8 +116,8 @@ private:
             missing_.push_back({by, "picture " + path});
     }
     void Clip(const std::string& by, const std::string& name) {
-        if (!fs::exists(roots_.generated / "StreamingAssets" / "item" / (Lower(name) + ".bytes")))
-            missing_.push_back({by, "sound clip " + name + " (item/" + Lower(name) + ".bytes)"});
+        const std::string file = engine::BundleCache::FileNameOf("item/" + name);
+        if (!fs::exists(roots_.generated / "StreamingAssets" / file)) missing_.push_back({by, "sound clip " + name + " (" + file + ")"});
     }
     void Sprites(const std::string& by, const nlohmann::json& node) {
         if (node.is_object()) {
