@@ -169,10 +169,9 @@ void Main::WireButtons() {
     wire(guideheartBtn, [this] { OpenGrowthPanel(); });
     wire(bodyBtn, [this] { PlayMainAni(); });
     wire(LuckyWheelBtn, [this] { OnLuckyWheelBtnClick(); });
-    if (engine::Node* pet = panelTransform->Find("middle/petBtn")) {
-        ShowPetBtn();
+    ShowPetBtn();
+    if (engine::Node* pet = panelTransform->Find("middle/petBtn"))
         if (auto* b = pet->GetComponent<engine::Button>()) b->onClick.AddListener([] { PetManager::GetInstance().ChoosePet(); });
-    }
 }
 
 void Main::ShowPetBtn() {
