@@ -169,10 +169,9 @@ void Main::WireButtons() {
     wire(guideheartBtn, [this] { OpenGrowthPanel(); });
     wire(bodyBtn, [this] { PlayMainAni(); });
     wire(LuckyWheelBtn, [this] { OnLuckyWheelBtnClick(); });
-    if (engine::Node* pet = panelTransform->Find("middle/petBtn")) {
-        ShowPetBtn();
+    ShowPetBtn();
+    if (engine::Node* pet = panelTransform->Find("middle/petBtn"))
         if (auto* b = pet->GetComponent<engine::Button>()) b->onClick.AddListener([] { PetManager::GetInstance().ChoosePet(); });
-    }
 }
 
 void Main::ShowPetBtn() {
@@ -578,9 +577,7 @@ void Main::ChatTipShow() {
     if (!chat || !group || !chatTipIphoneRect.get()) return;
     chat->node()->SetActive(true);
     tween::DOScale(chat->node(), 1, 0.3f);
-    engine::Ref<engine::CanvasGroup> fading(group);
-    engine::Ref<engine::Node> phoneRef = chatTipIphoneRect;
-    tween::DOFade(group, 1, 0.3f)->OnComplete([fading, phoneRef] {
+    tween::DOFade(group, 1, 0.3f)->OnComplete([fading = chatTipCg, phoneRef = chatTipIphoneRect] {
         engine::CanvasGroup* cg = fading.get();
         engine::Node* phone = phoneRef.get();
         if (!cg || !phone) return;

@@ -96,6 +96,10 @@ void MainData::SaveMainUnlockAction(const std::string& actionName) {
 void MainData::SaveSaveDressNum() {
     SaveDressNum = SaturatingAdd(SaveDressNum, 1);
     Save().SaveGlobleData(ConstClass::SaveDressNum, SaveDressNum);
+    SavePetUnlockStep();
+}
+
+void MainData::SavePetUnlockStep() {
     const int progress = Save().ReadGlobleData(ConstClass::PetUnlockProgress, 0);
     Save().SaveGlobleData(ConstClass::PetUnlockProgress, SaturatingAdd(progress, 1));
 }

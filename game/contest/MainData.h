@@ -49,6 +49,8 @@ public:
     void SaveOrvikMainData();
     void SaveMainUnlockAction(const std::string& actionName);
     void SaveSaveDressNum();
+    // One more stored step toward the next pet.
+    static void SavePetUnlockStep();
 
     void StartMainTimeUp();
     void StopMainTimeUp();

@@ -84,8 +84,7 @@ void PKEndPanel::Inited() {
     TZ::EventCenter::AddListener(EventType::PKReceiveGold, this, &PKEndPanel::RollQueuedGold);
     // Gold paid on top of this screen (a growth reward) shows at once.
     TZ::EventCenter::AddListener(EventType::UpdateGoldText, this, &PKEndPanel::ShowOwnedGold);
-    CurrencyData& currency = CurrencyData::Instance();
-    PKViews::SetText(playerGoldText.get(), std::to_string(currency.goldNum));
+    ShowOwnedGold();
     engine::Ref<PKEndPanel> self(this);
     auto on = [self](void (PKEndPanel::*fn)()) {
         return [self, fn] {
@@ -111,7 +110,7 @@ void PKEndPanel::Inited() {
     PKViews::SetLanguage(ViewParts::At<engine::Text>(view, "bg/loseBan/title/Text"), kLoseTitle);
     PKViews::SetLanguage(ViewParts::At<engine::Text>(view, "bg/Progress/ReturnBtn/Text"), kReturnText);
     PKViews::SetLanguage(ViewParts::At<engine::Text>(view, "bg/Progress/AgainBtn/Text"), kAgainText);
-    PKViews::SetText(HeartTxt.get(), std::to_string(currency.heartNum));
+    PKViews::SetText(HeartTxt.get(), std::to_string(CurrencyData::Instance().heartNum));
 
     // 5. Bars.
     SetupSuitProgress();

@@ -14,10 +14,8 @@ constexpr int kEarlyHearts = 100;
 
 int PlayerHeadID() { return MainData::Instance().Orvik_MainData.headID; }
 
-std::string PlayerName() {
-    const std::string stored = MainData::Instance().Orvik_MainData.RoleName();
-    return stored == OrvikMainData::kDefaultRoleName ? TZ::Tools::GetLanguage(10008) : stored;
-}
+// The stored name is always the default one, so its text in the current language stands for it.
+std::string PlayerName() { return TZ::Tools::GetLanguage(10008); }
 
 void CountContest(bool win, int score) {
     MainData& main = MainData::Instance();

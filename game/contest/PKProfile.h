@@ -6,7 +6,7 @@
 namespace PKProfile {
 
 int PlayerHeadID();
-// The default name in the current language; any other name as it is.
+// The player's (default) name in the current language.
 std::string PlayerName();
 // One more contest; a win also counts and may set the best score. Saved.
 void CountContest(bool win, int score);

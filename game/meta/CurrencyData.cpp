@@ -36,10 +36,11 @@ bool Commit(bool& pending, int& amount, std::vector<int>& list, int& total, cons
 
 }  // namespace
 
-int CurrencyData::ReadCount(const std::string& key, int defaultValue) {
-    const int value = Save().ReadGlobleData(key, defaultValue);
-    if (value >= 0) return value;
-    engine::LogWarning("stored " + key + " is negative (" + std::to_string(value) + "): read as 0");
+int CurrencyData::ReadCount(const std::string& key, int defaultValue) { return NonNegative(Save().ReadGlobleData(key, defaultValue), key); }
+
+int CurrencyData::NonNegative(int stored, const std::string& name) {
+    if (stored >= 0) return stored;
+    engine::LogWarning("stored " + name + " is negative (" + std::to_string(stored) + "): read as 0");
     return 0;
 }
 

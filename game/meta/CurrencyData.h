@@ -52,4 +52,6 @@ public:
     // A stored purse or count: a negative one reads as 0, with a log line
     // naming the key.
     static int ReadCount(const std::string& key, int defaultValue);
+    // A stored count read already, `name` naming it in the log line.
+    static int NonNegative(int stored, const std::string& name);
 };

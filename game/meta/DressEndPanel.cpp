@@ -6,7 +6,7 @@
 #include "framework/panels/PanelFactory.h"
 #include "framework/save/LocalDataManager.h"
 #include "framework/ui/GardenTools.h"
-#include "framework/utils/Saturating.h"
+#include "game/contest/MainData.h"
 #include "game/contest/PKAds.h"
 #include "game/contest/PKViews.h"
 #include "game/dress/AssetPath.h"
@@ -44,9 +44,6 @@ std::string Global(const char* key) {
 }
 
 int StoredProgress() { return TZ::LocalDataManager::Instance().ReadGlobleData(ConstClass::PetUnlockProgress, 0); }
-void StoreProgressStep() {
-    TZ::LocalDataManager::Instance().SaveGlobleData(ConstClass::PetUnlockProgress, SaturatingAdd(StoredProgress(), 1));
-}
 
 void Show(engine::Node* node, bool on) {
     if (node) node->SetActive(on);
@@ -181,16 +178,15 @@ void DressEndPanel::OnAddProgressBtnClick() {
     HexloSDKControl::Instance().ShowRewardAd([self] {
         if (DressEndPanel* p = self.get()) p->AddProgressCallback();
         // The watched video's step is kept even when the screen is gone.
-        else StoreProgressStep();
+        else MainData::SavePetUnlockStep();
     }, AdType::gift_mfzs);
 }
 
 void DressEndPanel::AddProgressCallback() {
     curProgress += 1;
     UpdateUnlockPetProgress();
-    StoreProgressStep();
+    MainData::SavePetUnlockStep();
 }
-
 
 void DressEndPanel::OnDestroy() {
     if (engine::Node* mask = ProgressMask.get()) tween::DOKill(mask);

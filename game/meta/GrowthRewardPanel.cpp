@@ -115,8 +115,9 @@ void GrowthRewardPanel::ReceiveGrowthReward() {
         TZ::EventCenter::Broadcast(EventType::GrowthRewad, growData.ID);
         goldflag = 1;
         if (fresh) {
-            CurrencyData::GetInstance().GoldNum(goldNum * goldflag);
-            TZ::PanelController::Instance().Open("RewardPanel", {RewardType::GoldForGrowthReward, goldNum * goldflag, RewardPanel::kPaid});
+            const int gold = goldNum * goldflag;
+            CurrencyData::GetInstance().GoldNum(gold);
+            TZ::PanelController::Instance().Open("RewardPanel", {RewardType::GoldForGrowthReward, gold, RewardPanel::kPaid});
             PKData::GetInstance().AddDoubleGoldNum();
         }
     }

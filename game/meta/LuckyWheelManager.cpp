@@ -59,11 +59,7 @@ void LuckyWheelManager::Init() {
         WheelOrders.push_back(row.ID);
     }
     LuckyWheelData = TZ::LocalDataManager::Instance().ReadGlobleData<::LuckyWheelData>(LuckyWheelConst::LuckyWheelData, {});
-    if (LuckyWheelData.Ticket < 0) {
-        engine::LogWarning(std::string("stored ") + LuckyWheelConst::LuckyWheelData + ".Ticket is negative (" +
-                           std::to_string(LuckyWheelData.Ticket) + "): read as 0");
-        LuckyWheelData.Ticket = 0;
-    }
+    LuckyWheelData.Ticket = CurrencyData::NonNegative(LuckyWheelData.Ticket, std::string(LuckyWheelConst::LuckyWheelData) + ".Ticket");
     RandomDressId = -1;
     GMActions::Instance().addTickets = [](int delta) {
         auto& wheel = LuckyWheelManager::GetInstance();

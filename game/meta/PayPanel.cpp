@@ -1,6 +1,7 @@
 #include "game/meta/PayPanel.h"
 
 #include <functional>
+#include <utility>
 
 #include "framework/events/EventCenter.h"
 #include "framework/language/CommonData.h"
@@ -95,7 +96,7 @@ void PayPanel::Buy(const std::string& productId, std::function<void(const std::s
     }
     // The store may answer after this tab is gone: what was paid for is
     // granted all the same.
-    pay->Pay([onSuccess](const std::string& payID) { onSuccess(payID); }, productId, "", "", 0);
+    pay->Pay(std::move(onSuccess), productId, "", "", 0);
 }
 
 void PayPanel::PayDressCallBack() { Buy(kBundle, OneTimeBought()); }
@@ -130,11 +131,6 @@ void PayPanel::RestoreCallBack() {
     if (!pay) return;
     pay->RestorePurchases();
     if (transform) InitData();
-}
-
-void PayPanel::PaySuccess(const std::string& payID) {
-    Grant(payID);
-    InitData();
 }
 
 void PayPanel::Grant(const std::string& payID) {

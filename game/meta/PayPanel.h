@@ -29,8 +29,6 @@ public:
     void PayGold1CallBack();
     void PayGold2CallBack();
     void RestoreCallBack();
-    // A bundle or no-interstitials purchase succeeded.
-    void PaySuccess(const std::string& payID);
     // What a bought one-time product grants, with or without the tab.
     static void Grant(const std::string& payID);
 

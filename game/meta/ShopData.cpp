@@ -135,16 +135,14 @@ void ShopData::SavedailyGoldDressID() {
 }
 
 void ShopData::ReplaceOwnedDailyDresses() {
-    auto& dress = DressData::GetInstance();
-    auto& body = DressBodyData::GetInstance();
-    if (dailyDressID != 0 && dress.GetDressForUnlock(dailyDressID)) {
-        dailyDressID = body.RandomDressForDailyShop(dailyGoldDressID);
-        Save().SaveGlobleData(ConstClass::DailyDressNum, dailyDressID);
-    }
-    if (dailyGoldDressID != 0 && dress.GetDressForUnlock(dailyGoldDressID)) {
-        dailyGoldDressID = body.RandomDressForDailyShop(dailyDressID);
-        Save().SaveGlobleData(ConstClass::DailyDressGoldNum, dailyGoldDressID);
-    }
+    // Each offer's replacement differs from the other offer.
+    auto replace = [](int& id, int other, const char* key) {
+        if (id == 0 || !DressData::GetInstance().GetDressForUnlock(id)) return;
+        id = DressBodyData::GetInstance().RandomDressForDailyShop(other);
+        Save().SaveGlobleData(key, id);
+    };
+    replace(dailyDressID, dailyGoldDressID, ConstClass::DailyDressNum);
+    replace(dailyGoldDressID, dailyDressID, ConstClass::DailyDressGoldNum);
 }
 
 void ShopData::SaveDailyInterADNum() {

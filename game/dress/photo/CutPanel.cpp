@@ -17,6 +17,8 @@ QUEN_REGISTER_PANEL(CutPanel, "CutPanel");
 
 namespace {
 constexpr int kBgCount = 13;
+
+Main* Home() { return dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main")); }
 }
 
 CutPanel::~CutPanel() = default;
@@ -55,7 +57,7 @@ void CutPanel::ChangeSpineAction(const std::string& actionName) {
 
 void CutPanel::ChangeMainBg(int index) {
     photoBg_ = index;
-    if (auto* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"))) home->ShowBg(index);
+    if (Main* home = Home()) home->ShowBg(index);
 }
 
 void CutPanel::CloseBtnCallBack() {
@@ -69,7 +71,7 @@ void CutPanel::CloseBtnCallBack() {
 void CutPanel::Destroy(TZ::PanelBase* panel, const std::string& name) {
     // However the mode ends, the home screen shows its own background again.
     if (photoBg_ >= 0)
-        if (auto* home = dynamic_cast<Main*>(TZ::PanelController::Instance().Find("Main"))) home->ChangeMainBg();
+        if (Main* home = Home()) home->ChangeMainBg();
     actionItems.clear();
     bgItems.clear();
     if (listening_) {

@@ -15,7 +15,6 @@
 #include "platform/savefile/SaveFile.h"
 #include "framework/utils/Tools.h"
 #include "game/meta/PetManager.h"
-#include "game/meta/GrowthData.h"
 #include "game/contest/MainData.h"
 #include "framework/save/SettingsStore.h"
 #include "platform/host/SimAdNetwork.h"

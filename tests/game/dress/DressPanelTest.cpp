@@ -311,12 +311,9 @@ TEST_F(DressPanelTest, TheContestTipNeverCoversTheFace) {
         const engine::Vec3 h = head->position(), b = body->position();
         const float unit = std::hypot(h.x - b.x, h.y - b.y) / 250.f;
         const float cx = h.x, cy = h.y + 80 * unit, hw = 85 * unit, hh = 55 * unit;
-        const auto tip = Find("PlayerPro/dialog")->GetWorldCorners();
-        const float left = std::min(tip[0].x, tip[2].x), right = std::max(tip[0].x, tip[2].x);
-        const float bottom = std::min(tip[0].y, tip[2].y), top = std::max(tip[0].y, tip[2].y);
-        const bool overlaps = left < cx + hw && right > cx - hw && bottom < cy + hh && top > cy - hh;
-        EXPECT_FALSE(overlaps) << "tip x " << left << ".." << right << " y " << bottom << ".." << top << ", face x "
-                               << cx - hw << ".." << cx + hw << " y " << cy - hh << ".." << cy + hh;
+        const testing_support::ScreenBox face{cx - hw, cy - hh, cx + hw, cy + hh};
+        const testing_support::ScreenBox tip = testing_support::BoxOf(*Find("PlayerPro/dialog"));
+        EXPECT_FALSE(tip.Overlaps(face)) << "tip " << tip.ToString() << ", face " << face.ToString();
     }
 }
 
